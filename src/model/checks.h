@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "model/role_save.h"
+
+namespace model {
+
+/// What is wrong with a record, for the log; none when it is safe to load.
+using Problem = std::optional<std::string>;
+
+/// Checks a piece from a save, the server or a code against the tables. Not for empty slots.
+Problem CheckPiece(const SaveEquipment& record);
+/// Checks a follower with all that it wears.
+Problem CheckRole(const RoleSave& record);
+/// Checks a team's numbers and cells against a roster of `roster_size` followers.
+Problem CheckTeam(const TeamSave& record, std::size_t roster_size);
+
+}  // namespace model

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/solo_equipment.h"
+
+namespace model {
+
+/// The saved tactic values of one skill.
+struct RoleSuitA {
+  std::uint8_t tacvalue = 0;
+  std::int16_t tacvalueadd = 0;
+};
+
+/// A follower as it is saved. Everything else is derived again on load.
+struct RoleSave {
+  bool NoDelete = false;
+  bool Lock = false;
+  std::int16_t RoleId = 0;
+  std::string RoleName;
+  std::string RoleNickName;
+  int Level = 0;
+  std::uint8_t Grade = 0;
+  std::int16_t Number = 0;
+  std::int16_t Professionid = 0;
+  std::uint8_t AttTactics = 0;
+  std::uint8_t ReplayTactics = 0;
+  float StrGrow = 0, IntGrow = 0, DexGrow = 0, TecGrow = 0, ConGrow = 0;
+  SaveEquipment Head, Body, Hand, Foot, Arms, Neck, RingL, RingR;
+  std::vector<RoleSuitA> SkillList;
+  bool Die = false;
+};
+
+/// A team as it is saved: each member's roster number and cell.
+struct TeamSave {
+  std::vector<int> TeamRoleNumber;
+  std::vector<int> TeamROlePos;
+  std::string TeamName;
+};
+
+}  // namespace model

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/manage.h"
+#include "model/kinds.h"
+
+namespace model {
+
+using core::SaveEquipment;
+using core::SoloEquipmentPoint;
+
+inline constexpr int kRandomAffixCount = 4;
+inline constexpr int kTopAffixLevel = 5;
+inline constexpr int kLowestAffixLevel = -5;
+inline constexpr int kMaxQiangHua = 10;
+inline constexpr std::int16_t kEmptySocket = -1;
+/// The `Legend` of forged and tailored templates, whose affixes come from dust.
+inline constexpr int kLegendary = 2;
+/// The version of the records that this build writes.
+inline constexpr int kSaveVersion = 26;
+
+/// A piece of equipment, or the placeholder in a slot where nothing is worn.
+struct SoloEquipment {
+  /// Fills a fresh piece from a template. `max` rolls affix levels 3-5 instead of 0-5. Unless
+  /// `NotXY`, it becomes resonance equipment with a chance of `xygl` per mille.
+  void StarSet(int id, int level, bool max, bool NotXY, int xygl);
+
+  SaveEquipment Save() const;
+  /// Restores the piece and derives all that is not saved. A record from outside the game must
+  /// have passed `CheckPiece`. Missing random affix entries are added as empty ones.
+  void Load(SaveEquipment load, int version = kSaveVersion);
+  /// `Load(Save())`: due after every edit of affixes, levels, sockets or template.
+  void Recompute() { Load(Save()); }
+
+  /// Grants the salvage yield. Taking the piece out of its list is up to the caller.
+  void Decompose() const;
+
+  /// "45", or "45(+3)" when enhanced.
+  std::string GetLevel() const;
+  /// The sprite path of the piece's picture.
+  std::string Sprite() const;
+  bool IsEmpty() const { return EquipmentPatrId < 0; }
+  const core::Equipment& Template() const;
+
+  std::int16_t EquipmentPatrId = 0;  ///< Picture within the part's icons; negative: no piece.
+  std::int16_t ID = 0;               ///< Row of the template.
+  std::string EquipmentName;
+  std::vector<SoloEquipmentPoint> BasePointList;  ///< Base affixes.
+  int CP = 0;                                     ///< Combat power.
+  std::uint8_t PinZhi = 0;                        ///< Quality 0-4: the filled random affixes.
+  PartKind Part = PartKind::Head;
+  std::uint8_t Type = 0;  ///< Kind within the part, such as the weapon type.
+  bool Lock = false;
+  int CopyID = 0;        ///< 0: an original; above: its maker's player id; below: black market.
+  std::string CopyName;  ///< Who made the copy.
+  std::int16_t EquipmentLevel = 0;
+  std::int16_t BaseTime = 0;                  ///< Its share of the wearer's attack interval.
+  bool XiYou = false;                         ///< Rare: resonance equipment.
+  SocketKind ZhuBao = SocketKind::None;       ///< What `SlotPointList` holds.
+  bool NewEquip = false;                      ///< Not yet seen in the warehouse.
+  std::int16_t QiangHua = 0;                  ///< Enhancement, 0-10.
+  std::vector<SoloEquipmentPoint> PointList;  ///< Four random affixes, filled ones first.
+  std::vector<std::int16_t> SlotPointList;    ///< A rune per socket, or dust per random affix.
+};
+
+/// A new piece through `StarSet`.
+PiecePtr MakePiece(int id, int level, bool max, bool NotXY, int xygl);
+/// A new piece through `Load`.
+PiecePtr LoadPiece(SaveEquipment record, int version = kSaveVersion);
+/// What an unequipped slot holds.
+PiecePtr EmptyPiece(PartKind part);
+
+/// An affix entry. Its value is derived when the piece is loaded or recomputed.
+SoloEquipmentPoint MakeAffix(int id, int level, int value = 0);
+/// An unfilled random affix entry.
+SoloEquipmentPoint EmptyAffix(int level = 0);
+
+/// Turns a piece into resonance equipment of variant `type` 0-4; recompute it afterwards.
+void SetXY(SoloEquipment& piece, int type);
+/// The affix level, -5 to 4, that an amount of dust gives a newly found piece.
+int DustLevel(int dust);
+
+inline PartKind PartOf(const core::Equipment& row) { return static_cast<PartKind>(row.Part); }
+/// The part's sprite folder: "Head" ... "Ring".
+std::string EquipPart(PartKind part);
+/// "Equipment/Arms/12".
+std::string PieceSprite(PartKind part, int icon);
+std::string PieceSprite(const core::Equipment& row);
+
+}  // namespace model
