@@ -1,0 +1,33 @@
+#pragma once
+
+// Starting and ending battles, and what the rest of the game may ask of a running one.
+
+#include "battle/grid.h"
+#include "core/manage.h"
+
+namespace battle {
+
+/// Starts a battle against a team of the table.
+void ToBattle(int teamid);
+/// Starts a battle against `team`, which is copied. `TJ` shows the damage statistics.
+void ToBattleAdd(const core::EnemyTeam& team, bool TJ = false);
+/// Starts the other-world fight against a summoned boss team.
+void BattleBoss(int teamid);
+
+/// True from the start of a battle until its victory, wipe or retreat.
+bool InBattle();
+/// What awaits a follower in each cell; all clear outside a battle.
+Threats ThreatenedCells();
+
+/// The retreat button. Dungeons and boss teams refuse it.
+void EscapeBTN();
+/// Closes the victory dialog (or a dungeon's result page), destroys `EventObj` and lets the field
+/// go on.
+void WinAdd();
+
+/// The field boss team of an other-world battlefield at the current depth, or -1.
+int GetBossId(int battlefield);
+/// Closes the other-world passage and lets the field lords recover.
+void ClearLargeBattle();
+
+}  // namespace battle
