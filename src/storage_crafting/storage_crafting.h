@@ -1,0 +1,18 @@
+#pragma once
+
+// The manor's ways into storage and crafting.
+
+namespace storage {
+
+/// The warehouse of consumables, raw materials and rune stones.
+void InWarehouse();
+/// The warehouse of weapons and armour.
+void InEquipWarehouse();
+/// The warehouse of rings and necklaces.
+void InSPWarehouse();
+/// The pickup-rule screen.
+void InPickEquipment();
+/// The equipment workshop. Until its quest is done, a visit only starts that quest.
+void InRuneWorkshop();
+
+}  // namespace storage
