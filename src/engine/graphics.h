@@ -42,6 +42,7 @@ class Image : public Component {
   void SetSprite(std::string_view path);
   const std::string& sprite() const { return sprite_; }
   void SetIllustration(std::shared_ptr<const Illustration> illustration);
+  bool illustrated() const { return illustration_ != nullptr; }
 
   void Paint(Painter& painter) const override;
 

@@ -85,9 +85,13 @@ class Scheduler {
   /// Fixes which routines this frame resumes: those started later wait for the next one.
   void BeginFrame() { due_ = runs_.size(); }
   void Resume(float frame_time);
+  /// Frees the routines that have ended, were stopped or have lost their node.
+  void Sweep();
   void Clear() { runs_.clear(); }
 
  private:
+  static void Advance(RoutineHandle::Run& run);
+
   std::vector<std::shared_ptr<RoutineHandle::Run>> runs_;
   std::size_t due_ = 0;
 };
