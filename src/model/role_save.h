@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +33,18 @@ struct RoleSave {
   std::vector<RoleSuitA> SkillList;
   bool Die = false;
 };
+
+/// The field of a `RoleSave` that holds a slot's piece.
+constexpr SaveEquipment RoleSave::*SavedSlot(Slot slot) {
+  constexpr std::array kFields = {&RoleSave::Head, &RoleSave::Body, &RoleSave::Hand,
+                                  &RoleSave::Foot, &RoleSave::Arms, &RoleSave::Neck,
+                                  &RoleSave::RingL, &RoleSave::RingR};
+  return kFields.at(static_cast<std::size_t>(slot));
+}
+
+inline bool IsEmptySlot(const SaveEquipment& record) {
+  return record.EquipmentId < 0 || record.ID < 0;
+}
 
 /// A team as it is saved: each member's roster number and cell.
 struct TeamSave {

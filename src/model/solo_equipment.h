@@ -19,6 +19,8 @@ inline constexpr int kMaxQiangHua = 10;
 inline constexpr std::int16_t kEmptySocket = -1;
 /// The `Legend` of forged and tailored templates, whose affixes come from dust.
 inline constexpr int kLegendary = 2;
+/// Templates are graded in tiers of this many levels.
+inline constexpr int kLevelsPerTier = 15;
 /// The version of the records that this build writes.
 inline constexpr int kSaveVersion = 26;
 
@@ -34,6 +36,9 @@ struct SoloEquipment {
   void Load(SaveEquipment load, int version = kSaveVersion);
   /// `Load(Save())`: due after every edit of affixes, levels, sockets or template.
   void Recompute() { Load(Save()); }
+
+  /// Derives every affix value, the quality and the combat power from the affixes' levels.
+  void DeriveValues();
 
   /// Grants the salvage yield. Taking the piece out of its list is up to the caller.
   void Decompose() const;

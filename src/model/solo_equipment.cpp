@@ -1,0 +1,175 @@
+#include "model/solo_equipment.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/numeric.h"
+#include "model/affix_value.h"
+#include "model/ids.h"
+
+namespace model {
+namespace {
+
+/// Saves up to this version could hold pieces above the level that was then reachable.
+constexpr int kLastOverLevelledVersion = 20;
+constexpr std::int16_t kOldTopLevel = 37;
+/// Above this level the base affixes of a special piece grow with it.
+constexpr int kBaseGrowthStart = 30;
+
+int BasePower(const SoloEquipment& piece) {
+  const core::Equipment& row = piece.Template();
+  if (piece.EquipmentLevel > kBaseGrowthStart && row.Legend != 0) {
+    return piece.EquipmentLevel + row.BaseLevel - kBaseGrowthStart;
+  }
+  return piece.ZhuBao == SocketKind::Resonance ? piece.EquipmentLevel : row.BaseLevel;
+}
+
+/// Two gifts once shared their template with another piece and have their own now.
+void MigrateTemplate(SoloEquipment& piece) {
+  if (piece.ID == ids::kFlameStrike && piece.PointList.size() >= kRandomAffixCount &&
+      piece.PointList[3].PointId == ids::kFlameStrikeAffix) {
+    piece.ID = ids::kFlameStrikeVariant;
+  }
+  if (PartOf(piece.Template()) == PartKind::Head && !piece.BasePointList.empty() &&
+      piece.BasePointList[0].PointId == ids::kGiftWisdomAffix) {
+    piece.ID = ids::kWisdomGiftHead;
+  }
+}
+
+/// A legendary original keeps up with the world, and its fourth affix with its template.
+void RefreshLegendary(SoloEquipment& piece, const core::Equipment& row) {
+  if (piece.CopyID == 0) piece.EquipmentLevel = core::Game().WordLevel;
+  if (row.PointIdList.size() == kRandomAffixCount && piece.PointList[3].PointId >= 0) {
+    piece.PointList[3].PointId = row.PointIdList[3];
+  }
+}
+
+void ResetTamperedLevel(SoloEquipmentPoint& entry) {
+  if (entry.PointLevel <= kTopAffixLevel) return;
+  entry.PointLevel = 0;
+  core::Game().zuobi = true;
+}
+
+}  // namespace
+
+SaveEquipment SoloEquipment::Save() const {
+  SaveEquipment record;
+  record.EquipmentId = EquipmentPatrId;
+  record.EquipmentLevel = EquipmentLevel;
+  record.PointList = PointList;
+  record.BasePointList = BasePointList;
+  record.SlotPointList = SlotPointList;
+  record.Lock = Lock;
+  record.ID = ID;
+  record.ZhuBao = static_cast<std::uint8_t>(ZhuBao);
+  record.GongZhen = XiYou;
+  record.CopyName = CopyName;
+  record.CopyID = CopyID;
+  record.QiangHua = QiangHua;
+  return record;
+}
+
+void SoloEquipment::Load(SaveEquipment load, int version) {
+  EquipmentPatrId = load.EquipmentId;
+  ID = load.ID;
+  EquipmentLevel = load.EquipmentLevel;
+  PointList = std::move(load.PointList);
+  BasePointList = std::move(load.BasePointList);
+  SlotPointList = std::move(load.SlotPointList);
+  Lock = load.Lock;
+  ZhuBao = static_cast<SocketKind>(load.ZhuBao);
+  XiYou = load.GongZhen;
+  CopyID = load.CopyID;
+  CopyName = std::move(load.CopyName);
+  QiangHua = std::min<std::int16_t>(load.QiangHua, kMaxQiangHua);
+  PinZhi = 0;
+  CP = EquipmentLevel;
+  if (version <= kLastOverLevelledVersion) EquipmentLevel = std::min(EquipmentLevel, kOldTopLevel);
+  if (ID < 0 || IsEmpty()) return;
+
+  MigrateTemplate(*this);
+  const core::Equipment& row = Template();
+  if (EquipmentPatrId == 0) EquipmentPatrId = row.EquipmentPatrId;
+  EquipmentName = row.EquipmentName;
+  BaseTime = row.BaseTime;
+  Type = row.Type;
+  Part = PartOf(row);
+  const bool legendary = row.Legend == kLegendary;
+  if (PointList.size() < kRandomAffixCount) {
+    PointList.resize(kRandomAffixCount, EmptyAffix(legendary ? kLowestAffixLevel : 0));
+  }
+  if (legendary) RefreshLegendary(*this, row);
+  DeriveValues();
+}
+
+void SoloEquipment::DeriveValues() {
+  const int base_power = BasePower(*this);
+  for (SoloEquipmentPoint& entry : BasePointList) {
+    if (entry.PointId < 0) continue;
+    ResetTamperedLevel(entry);
+    entry.PointValue =
+        BaseAffixValue(AffixRow(entry.PointId), entry.PointLevel, base_power, QiangHua);
+  }
+  PinZhi = 0;
+  CP = EquipmentLevel;
+  for (std::size_t i = 0; i < PointList.size(); ++i) {
+    SoloEquipmentPoint& entry = PointList[i];
+    ResetTamperedLevel(entry);
+    if (entry.PointId < 0) continue;
+    entry.PointValue =
+        RandomAffixValue(AffixRow(entry.PointId), entry.PointLevel, EquipmentLevel, QiangHua);
+    CP += engine::RoundToInt(RandomLevelFactor(entry.PointLevel) *
+                             static_cast<float>(EquipmentLevel));
+    PinZhi = static_cast<std::uint8_t>(i + 1);
+  }
+}
+
+std::string SoloEquipment::GetLevel() const {
+  return QiangHua <= 0 ? std::to_string(EquipmentLevel)
+                       : fmt::format("{0}(+{1})", EquipmentLevel, QiangHua);
+}
+
+std::string SoloEquipment::Sprite() const { return PieceSprite(Part, EquipmentPatrId); }
+
+const core::Equipment& SoloEquipment::Template() const { return core::Game().EquipmentList.at(ID); }
+
+PiecePtr LoadPiece(SaveEquipment record, int version) {
+  auto piece = std::make_shared<SoloEquipment>();
+  piece->Load(std::move(record), version);
+  return piece;
+}
+
+PiecePtr EmptyPiece(PartKind part) {
+  auto piece = std::make_shared<SoloEquipment>();
+  piece->EquipmentPatrId = -1;
+  piece->Part = part;
+  return piece;
+}
+
+SoloEquipmentPoint MakeAffix(int id, int level, int value) {
+  SoloEquipmentPoint entry;
+  entry.PointId = static_cast<std::int16_t>(id);
+  entry.PointValue = value;
+  entry.PointLevel = static_cast<std::int8_t>(level);
+  return entry;
+}
+
+SoloEquipmentPoint EmptyAffix(int level) { return MakeAffix(-1, level, -1); }
+
+std::string EquipPart(PartKind part) {
+  constexpr std::array kFolders = {"Head", "Body", "Hand", "Foot", "Arms", "Necklace", "Ring"};
+  const auto index = static_cast<std::size_t>(part);
+  return index < kFolders.size() ? kFolders[index] : "";
+}
+
+std::string PieceSprite(PartKind part, int icon) {
+  return fmt::format("Equipment/{0}/{1}", EquipPart(part), icon);
+}
+
+std::string PieceSprite(const core::Equipment& row) {
+  return PieceSprite(PartOf(row), row.EquipmentPatrId);
+}
+
+}  // namespace model
