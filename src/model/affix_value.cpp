@@ -1,7 +1,7 @@
 #include "model/affix_value.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 
 #include "engine/numeric.h"
 #include "model/ids.h"
@@ -14,8 +14,8 @@ using LevelFactor = float (*)(int level);
 float BaseFactor(int level) { return 0.75F + static_cast<float>(level) / 20.0F; }
 
 int AffixValue(const core::Affix& affix, int level, int power, int qiang_hua, LevelFactor factor) {
-  const float compound =
-      std::pow(1.0F + static_cast<float>(affix.IndexGrowUp) / 1000.0F, static_cast<float>(power));
+  const float compound = engine::Pow(1.0F + static_cast<float>(affix.IndexGrowUp) / 1000.0F,
+                                     static_cast<float>(power));
   const int linear = power * affix.LineGrowUp / 10;
   if (affix.LineGrowUp < 0) {
     return affix.AffixBase +
@@ -77,15 +77,20 @@ SoloEquipmentPoint CompositeHalf(int id, int level, const SoloEquipment& piece) 
 
 int DustOf(const core::Affix& affix) {
   switch (KindOf(affix)) {
-    case AffixKind::Attribute: return AttributeDust(affix.AffixClass);
-    case AffixKind::Percentage: return PercentageDust(affix.AffixClass);
+    case AffixKind::Attribute:
+      return AttributeDust(affix.AffixClass);
+    case AffixKind::Percentage:
+      return PercentageDust(affix.AffixClass);
     case AffixKind::BattleOnly:
     case AffixKind::StrikeStatus:
-    case AffixKind::StatusSpecialty: return ids::kSpecialDust;
+    case AffixKind::StatusSpecialty:
+      return ids::kSpecialDust;
     case AffixKind::SkillModifier:
     case AffixKind::DamageRule:
-    case AffixKind::SkillSpecial: return ids::kSkillDust;
-    default: return -1;
+    case AffixKind::SkillSpecial:
+      return ids::kSkillDust;
+    default:
+      return -1;
   }
 }
 

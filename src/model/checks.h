@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/role_save.h"
 
@@ -9,6 +11,9 @@ namespace model {
 
 /// What is wrong with a record, for the log; none when it is safe to load.
 using Problem = std::optional<std::string>;
+
+/// "Level: 300 is out of range".
+Problem OutOfRange(std::string_view field, std::int64_t value);
 
 /// Checks a piece from a save, the server or a code against the tables. Not for empty slots.
 Problem CheckPiece(const SaveEquipment& record);

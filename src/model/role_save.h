@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json.h"
 #include "model/solo_equipment.h"
 
 namespace model {
@@ -13,6 +14,7 @@ namespace model {
 struct RoleSuitA {
   std::uint8_t tacvalue = 0;
   std::int16_t tacvalueadd = 0;
+  JSON_FIELDS(tacvalue, tacvalueadd)
 };
 
 /// A follower as it is saved. Everything else is derived again on load.
@@ -32,12 +34,15 @@ struct RoleSave {
   SaveEquipment Head, Body, Hand, Foot, Arms, Neck, RingL, RingR;
   std::vector<RoleSuitA> SkillList;
   bool Die = false;
+  JSON_FIELDS(NoDelete, Lock, RoleId, RoleName, RoleNickName, Level, Grade, Number, Professionid,
+              AttTactics, ReplayTactics, StrGrow, IntGrow, DexGrow, TecGrow, ConGrow, Head, Body,
+              Hand, Foot, Arms, Neck, RingL, RingR, SkillList, Die)
 };
 
 /// The field of a `RoleSave` that holds a slot's piece.
 constexpr SaveEquipment RoleSave::*SavedSlot(Slot slot) {
-  constexpr std::array kFields = {&RoleSave::Head, &RoleSave::Body, &RoleSave::Hand,
-                                  &RoleSave::Foot, &RoleSave::Arms, &RoleSave::Neck,
+  constexpr std::array kFields = {&RoleSave::Head,  &RoleSave::Body, &RoleSave::Hand,
+                                  &RoleSave::Foot,  &RoleSave::Arms, &RoleSave::Neck,
                                   &RoleSave::RingL, &RoleSave::RingR};
   return kFields.at(static_cast<std::size_t>(slot));
 }
@@ -51,6 +56,7 @@ struct TeamSave {
   std::vector<int> TeamRoleNumber;
   std::vector<int> TeamROlePos;
   std::string TeamName;
+  JSON_FIELDS(TeamRoleNumber, TeamROlePos, TeamName)
 };
 
 }  // namespace model

@@ -65,7 +65,7 @@ RolePtr MakeStranger(const core::Role& row, int grade) {
 
 RolePtr MakeOffer() {
   const core::Manage& game = core::Game();
-  if (engine::RandomInt(0, 100) < kTouristPercent) {
+  if (engine::Chance(kTouristPercent)) {
     return MakeStranger(engine::RandomEntry(game.NoRoleList), 0);
   }
   const core::Role& row = engine::RandomEntry(game.NomalRoleList);

@@ -36,9 +36,9 @@ void SoloEquipment::Decompose() const {
     if (dust >= 0) game.RawItemList.at(dust).Change(DustAmount(*this, i));
   }
   const int bound = std::max(CP, 0) / kPowerPerResource + 1;
-  core::ChangeIron(engine::RandomInt(0, bound));
-  core::ChangeWood(engine::RandomInt(0, bound));
-  core::ChangeGlod(engine::RandomInt(0, bound));
+  game.ChangeIron(engine::RandomInt(0, bound));
+  game.ChangeWood(engine::RandomInt(0, bound));
+  game.ChangeGlod(engine::RandomInt(0, bound));
   game.QHStoneList.at(ID) += QiangHua * QiangHua;
 }
 

@@ -21,8 +21,7 @@ inline constexpr std::int16_t kEmptySocket = -1;
 inline constexpr int kLegendary = 2;
 /// Templates are graded in tiers of this many levels.
 inline constexpr int kLevelsPerTier = 15;
-/// The version of the records that this build writes.
-inline constexpr int kSaveVersion = 26;
+inline constexpr int kSaveVersion = core::Manage::BanBenNow;
 
 /// A piece of equipment, or the placeholder in a slot where nothing is worn.
 struct SoloEquipment {

@@ -70,13 +70,19 @@ int JobPower(const SoloRole& role) {
                              static_cast<float>(sturdiness));
   };
   switch (role.Kind()) {
-    case ProfessionKind::Tank: return role.HP / 2 + (role.Armor + role.Res) * 2;
-    case ProfessionKind::Healer: return role.Int + role.Tec + sturdiness;
-    case ProfessionKind::MagicAttacker: return attacker(role.Int, 1.5F);
+    case ProfessionKind::Tank:
+      return role.HP / 2 + (role.Armor + role.Res) * 2;
+    case ProfessionKind::Healer:
+      return role.Int + role.Tec + sturdiness;
+    case ProfessionKind::MagicAttacker:
+      return attacker(role.Int, 1.5F);
     case ProfessionKind::PhysicalAttacker:
-    case ProfessionKind::Skirmisher: return attacker(role.Att, 1.5F);
-    case ProfessionKind::Technique: return role.Tec * 2 + sturdiness;
-    case ProfessionKind::Hybrid: return attacker(role.Att + role.Int, 1.3F);
+    case ProfessionKind::Skirmisher:
+      return attacker(role.Att, 1.5F);
+    case ProfessionKind::Technique:
+      return role.Tec * 2 + sturdiness;
+    case ProfessionKind::Hybrid:
+      return attacker(role.Att + role.Int, 1.3F);
   }
   return 0;
 }

@@ -50,16 +50,21 @@ struct Energy {
 };
 
 Energy BaseEnergy(const SoloRole& role) {
-  const bool slow_rage = role.Professionid == ids::kSlowRageSecondRank ||
-                         role.Professionid == ids::kSlowRageThirdRank;
+  const bool slow_rage =
+      role.Professionid == ids::kSlowRageSecondRank || role.Professionid == ids::kSlowRageThirdRank;
   switch (role.Base()) {
-    case BaseClass::Hunter: return {120, 20};
+    case BaseClass::Hunter:
+      return {120, 20};
     case BaseClass::Assassin:
     case BaseClass::Knight:
-    case BaseClass::DeathKnight: return {5, 0};
-    case BaseClass::Warrior: return {80, slow_rage ? -2 : -10};
-    case BaseClass::Fighter: return {100, role.Professionid == ids::kTirelessFighter ? 5 : 0};
-    default: return {role.Int + 100, 10};
+    case BaseClass::DeathKnight:
+      return {5, 0};
+    case BaseClass::Warrior:
+      return {80, slow_rage ? -2 : -10};
+    case BaseClass::Fighter:
+      return {100, role.Professionid == ids::kTirelessFighter ? 5 : 0};
+    default:
+      return {role.Int + 100, 10};
   }
 }
 

@@ -10,7 +10,21 @@ namespace model {
 
 /// What a percentage affix's `AffixClass` raises.
 enum class Boost {
-  Str, Int, Dex, Tec, Con, MeleeAttack, Hit, Speed, HP, Mp, Armor, Res, Dodge, RangedAttack, Count
+  Str,
+  Int,
+  Dex,
+  Tec,
+  Con,
+  MeleeAttack,
+  Hit,
+  Speed,
+  HP,
+  Mp,
+  Armor,
+  Res,
+  Dodge,
+  RangedAttack,
+  Count
 };
 
 /// One run of `SoloRole::UpData`: the follower and what the steps hand on to each other.

@@ -33,7 +33,8 @@ void ApplyTrait(SoloRole& role, const core::Affix& affix, int v) {
         role.BaseTime = 0;
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -86,17 +87,26 @@ void ApplyParkedToTerms(Derivation& run) {
   for (const SoloEquipmentPoint& entry : run.MorePoint) {
     const core::Affix& affix = AffixRow(entry.PointId);
     switch (KindOf(affix)) {
-      case AffixKind::Attribute: ApplyTrait(role, affix, entry.PointValue); break;
+      case AffixKind::Attribute:
+        ApplyTrait(role, affix, entry.PointValue);
+        break;
       case AffixKind::DamageRule:
         if (affix.AffixClass <= 1) AddTwinTerms(role, affix.AffixClass == 1, entry.PointValue);
         break;
-      case AffixKind::StatusSpecialty: RemoveDirectDamage(role); break;
-      case AffixKind::SkillSpecial: RaiseFinalDamage(role, affix); break;
-      case AffixKind::StrikeBoost: BoostStrikeStatus(role, affix, entry.PointValue); break;
+      case AffixKind::StatusSpecialty:
+        RemoveDirectDamage(role);
+        break;
+      case AffixKind::SkillSpecial:
+        RaiseFinalDamage(role, affix);
+        break;
+      case AffixKind::StrikeBoost:
+        BoostStrikeStatus(role, affix, entry.PointValue);
+        break;
       case AffixKind::Conversion:
         if (affix.AffixClass == 0 && role.HasProfession()) ConvertAttributes(run);
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }

@@ -77,15 +77,21 @@ void ApplyPassive(Derivation& run) {
     case 9:
     case 18:
     case 23:
-    case 52: role.HP = Percent(role.HP, 130); break;
+    case 52:
+      role.HP = Percent(role.HP, 130);
+      break;
     case 46:
     case 48:
-    case 51: role.HP = Percent(role.HP, 160); break;
+    case 51:
+      role.HP = Percent(role.HP, 160);
+      break;
     case 27:
       MultiplyDamage(role, 1.2F);
       AddWrapping(role.Crit, 50);
       break;
-    case 29: DoubleWeaponWisdom(run); break;
+    case 29:
+      DoubleWeaponWisdom(run);
+      break;
     case 30:
       role.Mp *= 2;
       role.MPUp *= 5;
@@ -94,27 +100,52 @@ void ApplyPassive(Derivation& run) {
       MultiplyDamage(role, 1.2F);
       MultiplyRecovery(role, 1.2F);
       break;
-    case 32: MultiplyRecovery(role, 1.5F); break;
-    case 34: Overcharge(role); break;
-    case 36: MultiplyStatus(role.Skills[2], 1.5F); break;
+    case 32:
+      MultiplyRecovery(role, 1.5F);
+      break;
+    case 34:
+      Overcharge(role);
+      break;
+    case 36:
+      MultiplyStatus(role.Skills[2], 1.5F);
+      break;
     case 38:
       MultiplyDamage(role, 1.2F);
       MultiplyStatuses(role, 1.2F);
       break;
-    case 39: Marksmanship(run); break;
-    case 40: role.Att += CeilPercent(role.Att, run.Pct(Boost::MeleeAttack)); break;
-    case 41: MultiplyDamage(role, 1.5F); break;
+    case 39:
+      Marksmanship(run);
+      break;
+    case 40:
+      role.Att += CeilPercent(role.Att, run.Pct(Boost::MeleeAttack));
+      break;
+    case 41:
+      MultiplyDamage(role, 1.5F);
+      break;
     case 42:
       role.Tec += role.Dex + Percent(role.Dex, run.Pct(Boost::Tec));
       role.Skills[1].BuffValue *= 2;
       break;
-    case 43: MultiplyStatuses(role, 1.5F); break;
-    case 44: role.HPUp *= 2; break;
-    case 45: DualWield(run); break;
-    case 47: MultiplyDamage(role, 1.2F); break;
-    case 49: role.Att += CeilRatio(role.Att, role.Int, 500); break;
-    case 50: AddWrapping(role.Crit, 30); break;
-    default: break;
+    case 43:
+      MultiplyStatuses(role, 1.5F);
+      break;
+    case 44:
+      role.HPUp *= 2;
+      break;
+    case 45:
+      DualWield(run);
+      break;
+    case 47:
+      MultiplyDamage(role, 1.2F);
+      break;
+    case 49:
+      role.Att += CeilRatio(role.Att, role.Int, 500);
+      break;
+    case 50:
+      AddWrapping(role.Crit, 30);
+      break;
+    default:
+      break;
   }
 }
 

@@ -16,9 +16,24 @@ constexpr int kStatusTimeBound = 100;
 
 /// By `AffixClass`.
 constexpr std::array<StrikeStatus, 3> kStrikeStatuses = {{
-    {.buff_id = ids::kBleeding, .magic = false, .buff_type = 1, .addition = 5, .add_type = 1, .tenths = 30},
-    {.buff_id = ids::kBurning, .magic = true, .buff_type = 1, .addition = 2, .add_type = 1, .tenths = 60},
-    {.buff_id = ids::kFrostbite, .magic = false, .buff_type = 33, .addition = 0, .add_type = 0, .tenths = 60},
+    {.buff_id = ids::kBleeding,
+     .magic = false,
+     .buff_type = 1,
+     .addition = 5,
+     .add_type = 1,
+     .tenths = 30},
+    {.buff_id = ids::kBurning,
+     .magic = true,
+     .buff_type = 1,
+     .addition = 2,
+     .add_type = 1,
+     .tenths = 60},
+    {.buff_id = ids::kFrostbite,
+     .magic = false,
+     .buff_type = 33,
+     .addition = 0,
+     .add_type = 0,
+     .tenths = 60},
 }};
 
 /// `value` for each ordinary piece of armour worn; half of that for all but tanks.
@@ -55,34 +70,71 @@ void ApplyEnergyAttribute(SoloRole& role, int affix_class, int value) {
   }
 }
 
-void ApplyAttribute(Derivation& run, int affix_class, const SoloEquipmentPoint& entry, int baseatt) {
+void ApplyAttribute(Derivation& run, int affix_class, const SoloEquipmentPoint& entry,
+                    int baseatt) {
   SoloRole& role = run.role;
   const int v = entry.PointValue;
   switch (affix_class) {
-    case 0: role.Str += v; break;
-    case 1: role.Int += v; break;
-    case 2: role.Dex += v; break;
-    case 3: role.Tec += v; break;
-    case 4: role.Con += v; break;
+    case 0:
+      role.Str += v;
+      break;
+    case 1:
+      role.Int += v;
+      break;
+    case 2:
+      role.Dex += v;
+      break;
+    case 3:
+      role.Tec += v;
+      break;
+    case 4:
+      role.Con += v;
+      break;
     case kMeleeAttackClass:
       if (!role.IsRanged() || role.Professionid == ids::kMeleeHunter) role.Att += v;
       break;
-    case 6: role.Hit += v; break;
-    case 7: role.Speed += v; break;
-    case 8: RaiseChance(role.Crit, v); break;
-    case 9: AddWrapping(role.CritD, v); break;
-    case 10: role.Armor += v; break;
-    case 11: role.Res += v; break;
-    case 12: role.Dodge += v; break;
-    case 14: AddWrapping(role.Suck, v); break;
-    case 15: role.HP += v; break;
-    case 16: role.HPUp += v; break;
+    case 6:
+      role.Hit += v;
+      break;
+    case 7:
+      role.Speed += v;
+      break;
+    case 8:
+      RaiseChance(role.Crit, v);
+      break;
+    case 9:
+      AddWrapping(role.CritD, v);
+      break;
+    case 10:
+      role.Armor += v;
+      break;
+    case 11:
+      role.Res += v;
+      break;
+    case 12:
+      role.Dodge += v;
+      break;
+    case 14:
+      AddWrapping(role.Suck, v);
+      break;
+    case 15:
+      role.HP += v;
+      break;
+    case 16:
+      role.HPUp += v;
+      break;
     case kRangedAttackClass:
       if (role.IsRanged()) role.Att += v;
       break;
-    case 20: AddWrapping(role.FieldSpeed, v); break;
-    case 21: role.Att += Percent(baseatt, v); break;
-    case kStatusTimeClass: LengthenStatuses(role, v, false); break;
+    case 20:
+      AddWrapping(role.FieldSpeed, v);
+      break;
+    case 21:
+      role.Att += Percent(baseatt, v);
+      break;
+    case kStatusTimeClass:
+      LengthenStatuses(role, v, false);
+      break;
     case 23:
       for (SoloSkill& skill : role.Skills) RaiseStatusValue(skill, v);
       break;
@@ -90,16 +142,27 @@ void ApplyAttribute(Derivation& run, int affix_class, const SoloEquipmentPoint& 
       AddWrapping(role.CritRatio, v);
       role.CritRatio = std::min<std::uint8_t>(role.CritRatio, 100);
       break;
-    case 25: role.Reborn = true; break;
+    case 25:
+      role.Reborn = true;
+      break;
     case 31:
     case 32:
     case 33:
     case 34:
-    case 35: run.MorePoint.push_back(entry); break;
-    case 36: role.Armor += PerPlainArmour(role, v); break;
-    case 37: role.Res += PerPlainArmour(role, v); break;
-    case 38: role.AddSuit = 1; break;
-    default: ApplyEnergyAttribute(role, affix_class, v);
+    case 35:
+      run.MorePoint.push_back(entry);
+      break;
+    case 36:
+      role.Armor += PerPlainArmour(role, v);
+      break;
+    case 37:
+      role.Res += PerPlainArmour(role, v);
+      break;
+    case 38:
+      role.AddSuit = 1;
+      break;
+    default:
+      ApplyEnergyAttribute(role, affix_class, v);
   }
 }
 
@@ -118,7 +181,9 @@ void PointSet(Derivation& run, const SoloEquipmentPoint& entry, int baseatt,
   const core::Affix& affix = AffixRow(entry.PointId);
   const auto index = static_cast<std::size_t>(affix.AffixClass);
   switch (KindOf(affix)) {
-    case AffixKind::Attribute: ApplyAttribute(run, affix.AffixClass, entry, baseatt); break;
+    case AffixKind::Attribute:
+      ApplyAttribute(run, affix.AffixClass, entry, baseatt);
+      break;
     case AffixKind::CappedAttribute:
       if (affix.AffixClass == kStatusTimeClass) {
         LengthenStatuses(run.role, entry.PointValue, true);
@@ -129,21 +194,28 @@ void PointSet(Derivation& run, const SoloEquipmentPoint& entry, int baseatt,
     case AffixKind::Percentage:
       if (index < run.AL.size()) run.AL[index] += entry.PointValue;
       break;
-    case AffixKind::BattleOnly: run.role.BattlePoint.push_back(entry); break;
-    case AffixKind::SuitCount: CountSuit(run.role, affix.AffixBase); break;
+    case AffixKind::BattleOnly:
+      run.role.BattlePoint.push_back(entry);
+      break;
+    case AffixKind::SuitCount:
+      CountSuit(run.role, affix.AffixBase);
+      break;
     case AffixKind::StrikeStatus:
       if (index < kStrikeStatuses.size()) {
         SetStrikeStatus(run.role, kStrikeStatuses[index], entry.PointValue);
       }
       break;
     case AffixKind::StrikeBoost:
-    case AffixKind::Conversion: run.MorePoint.push_back(entry); break;
+    case AffixKind::Conversion:
+      run.MorePoint.push_back(entry);
+      break;
     case AffixKind::Composite:
       for (const int id : {affix.AffixClass, affix.AffixBase}) {
         PointSet(run, CompositeHalf(id, entry.PointLevel, piece), baseatt, piece);
       }
       break;
-    default: ApplySkillAffix(run, affix, entry);
+    default:
+      ApplySkillAffix(run, affix, entry);
   }
 }
 

@@ -26,7 +26,8 @@ void ScalePositiveTerms(Terms& terms, int percent) {
 }
 
 core::AdditionType* FindTerm(Terms& terms, TermScale scale) {
-  const auto found = std::ranges::find(terms, static_cast<int>(scale), &core::AdditionType::Addition);
+  const auto found =
+      std::ranges::find(terms, static_cast<int>(scale), &core::AdditionType::Addition);
   return found == terms.end() ? nullptr : &*found;
 }
 
@@ -62,24 +63,41 @@ void ReplaceStatus(SoloSkill& skill, const core::Affix& affix, std::uint8_t targ
 
 void ApplyModifier(SoloSkill& skill, const core::Affix& affix, int v) {
   switch (SkillEffectOf(affix)) {
-    case 0: AddWrapping(skill.BuffHit, v); break;
+    case 0:
+      AddWrapping(skill.BuffHit, v);
+      break;
     case 1:
       if (!skill.HasStatus()) break;
       skill.FillStatusValue();
       skill.BuffValue += Percent(skill.Status().Value, v);
       break;
-    case 2: AddWrapping(skill.Expend, Percent(skill.Row().Expend, v)); break;
-    case 3: RaiseBaseDamage(skill, v); break;
-    case 4: skill.BuffTar = kOnAllEnemies; break;
+    case 2:
+      AddWrapping(skill.Expend, Percent(skill.Row().Expend, v));
+      break;
+    case 3:
+      RaiseBaseDamage(skill, v);
+      break;
+    case 4:
+      skill.BuffTar = kOnAllEnemies;
+      break;
     case 5:
       skill.All = true;
       ScaleTerms(skill.DamageTypeList, v);
       break;
-    case 6: AddWrapping(skill.Crit, v); break;
-    case 7: skill.AttNumber = static_cast<std::uint8_t>(v); break;
-    case 8: skill.NextTime = static_cast<std::int16_t>(std::max(skill.NextTime - v, 0)); break;
-    case 9: ReplaceStatus(skill, affix, kOnCaster, 1); break;
-    default: break;
+    case 6:
+      AddWrapping(skill.Crit, v);
+      break;
+    case 7:
+      skill.AttNumber = static_cast<std::uint8_t>(v);
+      break;
+    case 8:
+      skill.NextTime = static_cast<std::int16_t>(std::max(skill.NextTime - v, 0));
+      break;
+    case 9:
+      ReplaceStatus(skill, affix, kOnCaster, 1);
+      break;
+    default:
+      break;
   }
 }
 
@@ -91,17 +109,32 @@ void ApplySpecial(Derivation& run, SoloSkill& skill, const core::Affix& affix,
     case 0:
       if (skill.MoreType == 0) skill.MoreType = kCritOverflow;
       break;
-    case 1: ReplaceStatus(skill, affix, kOnTargetsHit, 1); break;
+    case 1:
+      ReplaceStatus(skill, affix, kOnTargetsHit, 1);
+      break;
     case 2:
       for (auto& term : skill.DamageTypeList) term.Value -= Percent(term.Value, v);
       break;
-    case 3: skill.LgnoreRes = true; break;
-    case 4: skill.NoCrit = true; break;
-    case 6: skill.NoRebound = true; break;
-    case 7: AddWrapping(skill.CritUpMp, v); break;
-    case 8: skill.Expend = static_cast<std::uint8_t>(v); break;
-    case 9: run.MorePoint.push_back(entry); break;
-    default: break;
+    case 3:
+      skill.LgnoreRes = true;
+      break;
+    case 4:
+      skill.NoCrit = true;
+      break;
+    case 6:
+      skill.NoRebound = true;
+      break;
+    case 7:
+      AddWrapping(skill.CritUpMp, v);
+      break;
+    case 8:
+      skill.Expend = static_cast<std::uint8_t>(v);
+      break;
+    case 9:
+      run.MorePoint.push_back(entry);
+      break;
+    default:
+      break;
   }
 }
 
@@ -117,10 +150,17 @@ void ApplyDrawback(SoloSkill& skill, const core::Affix& affix, int v) {
       Weaken(skill.DamageTypeList, v);
       Weaken(skill.RecoveryTypeList, v);
       break;
-    case 1: skill.NoCrit = true; break;
-    case 2: AddWrapping(skill.NextTime, Percent(skill.Row().NextTime, v)); break;
-    case 3: skill.DamageTypeList.clear(); break;
-    default: break;
+    case 1:
+      skill.NoCrit = true;
+      break;
+    case 2:
+      AddWrapping(skill.NextTime, Percent(skill.Row().NextTime, v));
+      break;
+    case 3:
+      skill.DamageTypeList.clear();
+      break;
+    default:
+      break;
   }
 }
 
@@ -132,8 +172,12 @@ void ApplyDamageRule(SoloSkill& skill, const core::Affix& affix, int v) {
   Terms& damage = skill.DamageTypeList;
   switch (affix.AffixClass) {
     case 5:
-    case 6: ScalePositiveTerms(damage, 100 - affix.AffixBase); break;
-    case 7: ScalePositiveTerms(damage, 100 + v); break;
+    case 6:
+      ScalePositiveTerms(damage, 100 - affix.AffixBase);
+      break;
+    case 7:
+      ScalePositiveTerms(damage, 100 + v);
+      break;
     case 8:
       if (skill.HasStatus() && skill.Status().BuffType <= kPoisonType) RaiseStatusValue(skill, v);
       break;
@@ -160,11 +204,14 @@ void ApplyDamageRule(SoloSkill& skill, const core::Affix& affix, int v) {
         skill.BuffTar = kOnAllAllies;
       }
       break;
-    case 15: ScalePositiveTerms(skill.RecoveryTypeList, 100 + v); break;
+    case 15:
+      ScalePositiveTerms(skill.RecoveryTypeList, 100 + v);
+      break;
     case 16:
       if (skill.Taunt) RaiseStatusValue(skill, v);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -188,24 +235,37 @@ void ApplyStatusSpecialty(SoloSkill& skill, const core::Affix& affix, int v, int
 void ApplyAmplification(SoloSkill& skill, const core::Affix& affix) {
   Amplify(skill, affix);
   switch (skill.MoreType) {
-    case 1: skill.TacTypes = 5; break;
+    case 1:
+      skill.TacTypes = 5;
+      break;
     case 2:
-    case 3: skill.TacTypes = 6; break;
-    case 5: skill.TacTypes = 7; break;
+    case 3:
+      skill.TacTypes = 6;
+      break;
+    case 5:
+      skill.TacTypes = 7;
+      break;
     case 7:
       skill.TacTypes = 7;
       skill.AttNumber = 1;
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 void ApplyToEverySkill(SoloRole& role, SoloSkill& skill, const core::Affix& affix, int v) {
   const bool named_status = skill.HasStatus() && skill.BuffId == affix.AffixClass;
   switch (KindOf(affix)) {
-    case AffixKind::Drawback: ApplyDrawback(skill, affix, v); break;
-    case AffixKind::DamageRule: ApplyDamageRule(skill, affix, v); break;
-    case AffixKind::StatusSpecialty: ApplyStatusSpecialty(skill, affix, v, role.Att); break;
+    case AffixKind::Drawback:
+      ApplyDrawback(skill, affix, v);
+      break;
+    case AffixKind::DamageRule:
+      ApplyDamageRule(skill, affix, v);
+      break;
+    case AffixKind::StatusSpecialty:
+      ApplyStatusSpecialty(skill, affix, v, role.Att);
+      break;
     case AffixKind::StatusTime:
       if (named_status) skill.BuffTime += PercentOfTime(skill.BuffTime, v);
       break;
@@ -218,7 +278,8 @@ void ApplyToEverySkill(SoloRole& role, SoloSkill& skill, const core::Affix& affi
     case AffixKind::Amplification:
       if (Matches(skill, affix.AffixClass)) ApplyAmplification(skill, affix);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

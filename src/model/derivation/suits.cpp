@@ -8,8 +8,12 @@
 namespace model {
 namespace {
 
-constexpr StrikeStatus kWindBlade = {.buff_id = ids::kWindBlade, .magic = true, .buff_type = 35,
-                                     .addition = 10, .add_type = 1, .tenths = 30};
+constexpr StrikeStatus kWindBlade = {.buff_id = ids::kWindBlade,
+                                     .magic = true,
+                                     .buff_type = 35,
+                                     .addition = 10,
+                                     .add_type = 1,
+                                     .tenths = 30};
 
 /// The lower of armour and resistance catches up with the other.
 void EvenDefences(SoloRole& role) {
@@ -20,7 +24,8 @@ void EvenDefences(SoloRole& role) {
 
 void ApplyAttributeBonus(SoloRole& role, const core::Affix& affix) {
   if (affix.AffixClass == 8) RaiseChance(role.Crit, affix.AffixBase);
-  if (affix.AffixClass == 28 && role.Base() == BaseClass::Assassin) role.MPUp += affix.AffixBase + 1;
+  if (affix.AffixClass == 28 && role.Base() == BaseClass::Assassin)
+    role.MPUp += affix.AffixBase + 1;
   if (affix.AffixClass == 29) EvenDefences(role);
 }
 
@@ -44,7 +49,9 @@ void ApplyStatusBonus(SoloSkill& skill, const core::Affix& affix) {
 
 void ApplySkillBonus(SoloSkill& skill, const core::Affix& affix) {
   switch (SkillEffectOf(affix)) {
-    case 3: skill.LgnoreRes = true; break;
+    case 3:
+      skill.LgnoreRes = true;
+      break;
     case 5:  // More damage against the slowed.
       skill.MoreType = 1;
       skill.BuffAddition = 8;
@@ -55,14 +62,17 @@ void ApplySkillBonus(SoloSkill& skill, const core::Affix& affix) {
       skill.BuffAddition = affix.AffixBase;
       skill.BuffAdditionValue = affix.LineGrowUp;
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 /// Applies an affix row as a suit's bonus, or as half of one. Its `AffixBase` is its value.
 void SuitPoint(SoloRole& role, const core::Affix& affix) {
   switch (KindOf(affix)) {
-    case AffixKind::Attribute: ApplyAttributeBonus(role, affix); break;
+    case AffixKind::Attribute:
+      ApplyAttributeBonus(role, affix);
+      break;
     case AffixKind::BattleOnly:
       role.BattlePoint.push_back(
           MakeAffix(affix.AffixId, 0, affix.AffixClass == 7 ? affix.IndexGrowUp : affix.AffixBase));
@@ -84,7 +94,8 @@ void SuitPoint(SoloRole& role, const core::Affix& affix) {
         if (Matches(skill, affix.AffixClass)) Amplify(skill, affix);
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -60,9 +60,9 @@ constexpr const char* kAttributes[] = {
 };
 
 constexpr const char* kPercentages[] = {
-    "力量 +{0}%",       "智慧 +{0}%", "敏捷 +{0}%", "技巧 +{0}%", "体力 +{0}%",
-    "近战攻击 +{0}%",   "命中 +{0}%", "速度 +{0}%", "最大生命值 +{0}%",
-    "最大魔法值 +{0}%", "护甲 +{0}%", "抗性 +{0}%", "闪避 +{0}%", "远程攻击 +{0}%",
+    "力量 +{0}%",     "智慧 +{0}%", "敏捷 +{0}%", "技巧 +{0}%",       "体力 +{0}%",
+    "近战攻击 +{0}%", "命中 +{0}%", "速度 +{0}%", "最大生命值 +{0}%", "最大魔法值 +{0}%",
+    "护甲 +{0}%",     "抗性 +{0}%", "闪避 +{0}%", "远程攻击 +{0}%",
 };
 
 constexpr const char* kBattleEffects[] = {
@@ -95,8 +95,10 @@ constexpr const char* kSkillModifiers[] = {
 constexpr const char* kStrikeStatuses[] = {
     "对单体技能命中目标造成流血效果，每秒造成技巧x{0}%点伤害，持续3秒（唯一：攻击效果）",
     "对单体技能命中目标造成燃烧效果，每秒造成力量x{0}%点伤害，持续6秒（唯一：攻击效果）",
-    "对单体技能命中目标造成冻伤（不可叠加）效果，使目标生命恢复降低{0}%，持续10秒（唯一：攻击效果）",
-    "对单体技能命中目标造成风刃效果，使目标每次受到伤害时额外承受速度x{0}%点伤害，持续3秒（唯一：攻击效果）",
+    "对单体技能命中目标造成冻伤（不可叠加）效果，使目标生命恢复降低{0}%"
+    "，持续10秒（唯一：攻击效果）",
+    "对单体技能命中目标造成风刃效果，使目标每次受到伤害时额外承受速度x{0}%"
+    "点伤害，持续3秒（唯一：攻击效果）",
 };
 
 constexpr const char* kDrawbacks[] = {
@@ -126,7 +128,8 @@ constexpr const char* kDamageRules[] = {
     "嘲讽技能状态效果提高{0}%",
 };
 
-constexpr const char* kLabels[] = {"共鸣", "镶孔（{1}）", "高阶镶嵌", "唯一装备", "魔法谐振", "吞噬", "融合"};
+constexpr const char* kLabels[] = {"共鸣",     "镶孔（{1}）", "高阶镶嵌", "唯一装备",
+                                   "魔法谐振", "吞噬",        "融合"};
 
 constexpr const char* kStatusSpecialties[] = {
     "施加的中毒状态时间额外提高{0}%",
@@ -198,7 +201,8 @@ const char* AmplificationFormat(int kind, int parameter) {
       "\n当职业能量足够的时候【{0}】若造成暴击，则有{1}%的概率可以一直释放"};
   switch (kind) {
     case 1:
-      return AilmentName(parameter).empty() ? "" : "如果目标存在{2}状态，则【{0}】造成{1}%的额外伤害";
+      return AilmentName(parameter).empty() ? ""
+                                            : "如果目标存在{2}状态，则【{0}】造成{1}%的额外伤害";
     case 2:
       return BuffRow(parameter).AddType != 0 ? "目标每拥有1层{2}状态可使【{0}】额外造成{1}%的伤害"
                                              : "目标拥有{2}状态可使【{0}】额外造成{1}%的伤害";
@@ -206,14 +210,22 @@ const char* AmplificationFormat(int kind, int parameter) {
       return BuffRow(parameter).AddType != 0
                  ? "【{0}】会消耗目标的【{2}】状态，每层【{2}】状态可以使【{0}】额外造成{1}%的伤害"
                  : "【{0}】会消耗目标的【{2}】状态，使【{0}】额外造成{1}%的伤害";
-    case 4: return "【{0}】会使目标的{2}状态立即造成全部伤害";
-    case 5: return "每拥有1点职业能量可使【{0}】造成的伤害提高{1}%";
-    case 7: return parameter >= 0 && parameter < std::ssize(kRepeats) ? kRepeats[parameter] : nullptr;
-    case 8: return "【{0}】的暴击率如果超过100%，则每溢出1%暴击提高1%额外伤害";
-    case 9: return "【{0}】的治疗效果享受暴击加成";
-    case 11: return "【{0}】会消耗全部职业能量，且额外消耗的职业能量越多，技能所施加的状态效果越强";
-    case 12: return "【{0}】造成的状态效果会提高目标所有{2}状态的持续时间{1}秒";
-    default: return nullptr;
+    case 4:
+      return "【{0}】会使目标的{2}状态立即造成全部伤害";
+    case 5:
+      return "每拥有1点职业能量可使【{0}】造成的伤害提高{1}%";
+    case 7:
+      return parameter >= 0 && parameter < std::ssize(kRepeats) ? kRepeats[parameter] : nullptr;
+    case 8:
+      return "【{0}】的暴击率如果超过100%，则每溢出1%暴击提高1%额外伤害";
+    case 9:
+      return "【{0}】的治疗效果享受暴击加成";
+    case 11:
+      return "【{0}】会消耗全部职业能量，且额外消耗的职业能量越多，技能所施加的状态效果越强";
+    case 12:
+      return "【{0}】造成的状态效果会提高目标所有{2}状态的持续时间{1}秒";
+    default:
+      return nullptr;
   }
 }
 
@@ -271,41 +283,54 @@ std::string PointStrA(const core::Affix& affix, std::string_view value, int seco
                       std::string_view colour) {
   const int effect = SkillEffectOf(affix);
   switch (KindOf(affix)) {
-    case AffixKind::Attribute: return ClassText(kAttributes, affix, value);
-    case AffixKind::Percentage: return ClassText(kPercentages, affix, value);
-    case AffixKind::BattleOnly: return BattleText(affix, value);
-    case AffixKind::SuitCount: return SuitText(affix, second, colour);
+    case AffixKind::Attribute:
+      return ClassText(kAttributes, affix, value);
+    case AffixKind::Percentage:
+      return ClassText(kPercentages, affix, value);
+    case AffixKind::BattleOnly:
+      return BattleText(affix, value);
+    case AffixKind::SuitCount:
+      return SuitText(affix, second, colour);
     case AffixKind::SkillModifier:
       return effect == 9 ? ReplacementText(affix, "对自身施加")
                          : SkillText(kSkillModifiers, affix, value);
-    case AffixKind::StrikeStatus: return ClassText(kStrikeStatuses, affix, value);
-    case AffixKind::Drawback: return ClassText(kDrawbacks, affix, value);
-    case AffixKind::DamageRule: return ClassText(kDamageRules, affix, value);
-    case AffixKind::Label: return ClassText(kLabels, affix, value);
+    case AffixKind::StrikeStatus:
+      return ClassText(kStrikeStatuses, affix, value);
+    case AffixKind::Drawback:
+      return ClassText(kDrawbacks, affix, value);
+    case AffixKind::DamageRule:
+      return ClassText(kDamageRules, affix, value);
+    case AffixKind::Label:
+      return ClassText(kLabels, affix, value);
     case AffixKind::RuneWord:
       return "符文共鸣：" + core::Game().EchoList.at(affix.AffixClass).EchosName;
-    case AffixKind::StatusSpecialty: return ClassText(kStatusSpecialties, affix, value);
+    case AffixKind::StatusSpecialty:
+      return ClassText(kStatusSpecialties, affix, value);
     case AffixKind::SkillSpecial:
       return effect == 1 ? ReplacementText(affix, "对命中的目标施加")
                          : SkillText(kSkillSpecials, affix, value);
-    case AffixKind::StrikeBoost: return ClassText(kStrikeBoosts, affix, value);
+    case AffixKind::StrikeBoost:
+      return ClassText(kStrikeBoosts, affix, value);
     case AffixKind::StatusTime:
       return fmt::format("【{0}】状态持续时间增加{1}%", BuffRow(affix.AffixClass).BuffName, value);
     case AffixKind::StatusValue:
       return fmt::format("【{0}】状态效果增加{1}%", BuffRow(affix.AffixClass).BuffName, value);
     case AffixKind::OnlyStatus:
       return affix.AffixClass == kBurningType ? "技能仅能造成【燃烧】状态效果" : "";
-    case AffixKind::Amplification: return AmplificationText(affix);
+    case AffixKind::Amplification:
+      return AmplificationText(affix);
     case AffixKind::Composite:
       return PointStrA(AffixRow(affix.AffixClass), value, 0, "white") + "\n" +
              PointStrA(AffixRow(affix.AffixBase), std::to_string(second), 0, "white");
     case AffixKind::Conversion:
       if (affix.AffixClass != 0) return "";
-      return "如果敏捷大于力量，则每3点敏捷增加1点近战攻击；如果力量大于智力，则每点3力量增加1点远程攻击；"
+      return "如果敏捷大于力量，则每3点敏捷增加1点近战攻击；如果力量大于智力，则每点3力量增加1点远"
+             "程攻击；"
              "如果智力大于敏捷，则每5点智力增加1点魔法上限";
     case AffixKind::CappedAttribute:
       return IsCappedAttribute(affix.AffixClass) ? ClassText(kAttributes, affix, value) : "";
-    case AffixKind::TeamStatus: return effect == 0 ? ReplacementText(affix, "对全体友军施加") : "";
+    case AffixKind::TeamStatus:
+      return effect == 0 ? ReplacementText(affix, "对全体友军施加") : "";
   }
   return "";
 }

@@ -12,10 +12,12 @@ namespace model {
 namespace {
 
 /// By `TermScale`.
-constexpr std::array kScaleNames = {"", "攻击", "力量", "智慧", "敏捷", "技巧", "体力", "等级", "速度"};
+constexpr std::array kScaleNames = {"",     "攻击", "力量", "智慧", "敏捷",
+                                    "技巧", "体力", "等级", "速度"};
 /// By `BuffTar`.
-constexpr std::array kStatusTargets = {"自身施加",     "我方单体施加",   "我方全体施加", "敌方单体施加",
-                                       "敌方全体施加", "命中的目标施加", "使自身处于"};
+constexpr std::array kStatusTargets = {"自身施加",     "我方单体施加", "我方全体施加",
+                                       "敌方单体施加", "敌方全体施加", "命中的目标施加",
+                                       "使自身处于"};
 
 /// "20+攻击x150%": the magic or the other terms of a list.
 std::string Formula(const std::vector<core::AdditionType>& terms, bool magic, bool absolute) {
@@ -36,7 +38,8 @@ std::string DamageText(const SoloSkill& skill) {
   const std::string magic = Formula(skill.DamageTypeList, true, false);
   std::string text = skill.All ? "\n对全体目标" : "\n对单体目标";
   if (skill.Taunt) {
-    return text + fmt::format("进行嘲讽，提高{0}({1}{2})点仇恨值", skill.d + skill.p, physical, magic);
+    return text +
+           fmt::format("进行嘲讽，提高{0}({1}{2})点仇恨值", skill.d + skill.p, physical, magic);
   }
   const std::string hits = skill.AttNumber > 1 ? fmt::format("{0}次 ", skill.AttNumber) : "";
   text += "造成";
@@ -69,17 +72,28 @@ std::string StatusValue(const core::Buff& status, int value, const SoloRole& rol
     return fmt::format("{0}({1}x{2}%)", CeilPercent(attribute, value), name, value);
   };
   switch (status.Addition) {
-    case 0: return std::to_string(value);
-    case 1: return share("攻击", role.Att);
-    case 2: return share("力量", role.Str);
-    case 3: return share("智慧", role.Int);
-    case 4: return share("敏捷", role.Dex);
-    case 5: return share("技巧", role.Tec);
-    case 6: return share("体力", role.Con);
-    case 7: return fmt::format("{0}(等级x{1})", CeilRatio(value, role.Level, 1), value);
-    case 9: return share("最大生命", role.HP);
-    case 10: return share("速度", role.Speed);
-    default: return "";
+    case 0:
+      return std::to_string(value);
+    case 1:
+      return share("攻击", role.Att);
+    case 2:
+      return share("力量", role.Str);
+    case 3:
+      return share("智慧", role.Int);
+    case 4:
+      return share("敏捷", role.Dex);
+    case 5:
+      return share("技巧", role.Tec);
+    case 6:
+      return share("体力", role.Con);
+    case 7:
+      return fmt::format("{0}(等级x{1})", CeilRatio(value, role.Level, 1), value);
+    case 9:
+      return share("最大生命", role.HP);
+    case 10:
+      return share("速度", role.Speed);
+    default:
+      return "";
   }
 }
 
@@ -97,12 +111,18 @@ std::string SkillStatusEffect(const SoloSkill& skill, const SoloRole& role,
   const std::string seconds = fmt::format("{}", skill.BuffTime);
   const bool bonus = skill.BuffValue > 0;
   switch (status.BuffType) {
-    case 18: return TauntEffect(bonus ? fmt::format("提高{0}点护甲", value) : "", seconds);
-    case 30: return fmt::format("使目标的魔力回复速度提高{0}%，持续{1}秒", value, seconds);
-    case 31: return RuneShieldText(role, energy);
-    case 34: return TauntEffect(bonus ? energy + "回复速度提高" + value + "%" : "", seconds);
-    case 39: return fmt::format("使目标的{0}回复速度提高{1}%，持续{2}秒", energy, value, seconds);
-    default: return StatusEffect(status, value, seconds);
+    case 18:
+      return TauntEffect(bonus ? fmt::format("提高{0}点护甲", value) : "", seconds);
+    case 30:
+      return fmt::format("使目标的魔力回复速度提高{0}%，持续{1}秒", value, seconds);
+    case 31:
+      return RuneShieldText(role, energy);
+    case 34:
+      return TauntEffect(bonus ? energy + "回复速度提高" + value + "%" : "", seconds);
+    case 39:
+      return fmt::format("使目标的{0}回复速度提高{1}%，持续{2}秒", energy, value, seconds);
+    default:
+      return StatusEffect(status, value, seconds);
   }
 }
 
@@ -135,10 +155,9 @@ std::string StatusBoost(const SoloSkill& skill) {
 
 std::string BoostText(const SoloSkill& skill, const std::string& energy) {
   /// By `BuffAddition`.
-  constexpr std::array kRepeats = {
-      "\n当{0}足够的时候该技能可以一直释放，但消耗的{0}会越来越多",
-      "\n当{0}足够的时候该技能有{1}%的概率可以一直释放",
-      "\n当{0}足够的时候该技能若造成暴击，则有{1}%的概率可以一直释放"};
+  constexpr std::array kRepeats = {"\n当{0}足够的时候该技能可以一直释放，但消耗的{0}会越来越多",
+                                   "\n当{0}足够的时候该技能有{1}%的概率可以一直释放",
+                                   "\n当{0}足够的时候该技能若造成暴击，则有{1}%的概率可以一直释放"};
   const int amount = skill.BuffAdditionValue;
   std::string text;
   switch (skill.MoreType) {
@@ -150,18 +169,28 @@ std::string BoostText(const SoloSkill& skill, const std::string& energy) {
     case 2:
     case 3:
     case 4:
-    case 12: text = StatusBoost(skill); break;
-    case 5: text = fmt::format("\n每拥有1点{0}可使该技能造成的伤害提高{1}%", energy, amount); break;
+    case 12:
+      text = StatusBoost(skill);
+      break;
+    case 5:
+      text = fmt::format("\n每拥有1点{0}可使该技能造成的伤害提高{1}%", energy, amount);
+      break;
     case 7:
       if (static_cast<std::size_t>(skill.BuffAddition) >= kRepeats.size()) return "";
       text = fmt::format(fmt::runtime(kRepeats[skill.BuffAddition]), energy, amount);
       break;
-    case 8: text = "\n该技能的暴击率如果超过100%，则每溢出1%暴击提高1%额外伤害"; break;
-    case 9: text = "\n该技能的治疗效果享受暴击加成"; break;
-    case 11:
-      text = fmt::format("\n该技能会消耗全部{0}，且额外消耗的{0}越多，技能所施加的状态效果越强", energy);
+    case 8:
+      text = "\n该技能的暴击率如果超过100%，则每溢出1%暴击提高1%额外伤害";
       break;
-    default: return "";
+    case 9:
+      text = "\n该技能的治疗效果享受暴击加成";
+      break;
+    case 11:
+      text = fmt::format("\n该技能会消耗全部{0}，且额外消耗的{0}越多，技能所施加的状态效果越强",
+                         energy);
+      break;
+    default:
+      return "";
   }
   return text.append(kOnlyBoost);
 }
@@ -186,7 +215,8 @@ std::string CostText(const SoloSkill& skill, const std::string& energy) {
     text += fmt::format(",若该技能暴击可以回复额外的{0}点{1}", skill.CritUpMp, energy);
   }
   return text + "。" +
-         fmt::format("\n使用该技能后需要额外{0}.{1}秒进行恢复。", skill.NextTime / 10, skill.NextTime % 10);
+         fmt::format("\n使用该技能后需要额外{0}.{1}秒进行恢复。", skill.NextTime / 10,
+                     skill.NextTime % 10);
 }
 
 }  // namespace
@@ -195,9 +225,9 @@ std::string SoloSkill::GetStr(const SoloRole& role) const {
   const BaseClass base = role.Base();
   const bool has_energy = base >= BaseClass::Mage && base <= BaseClass::DeathKnight;
   const std::string energy = has_energy ? ZY(base) : "";
-  return SkillName + (LongRange ? "（远程）" : "（近战）") + DamageText(*this) + RecoveryText(*this) +
-         "。" + StatusText(*this, role, energy) + BoostText(*this, energy) + TraitsText(*this) +
-         CostText(*this, energy);
+  return SkillName + (LongRange ? "（远程）" : "（近战）") + DamageText(*this) +
+         RecoveryText(*this) + "。" + StatusText(*this, role, energy) + BoostText(*this, energy) +
+         TraitsText(*this) + CostText(*this, energy);
 }
 
 }  // namespace model

@@ -52,12 +52,17 @@ std::string BuffBody(const core::Buff& buff, const std::string& seconds) {
   const std::string value = buff.Addition != 0 ? "" : std::to_string(buff.Value);
   const bool bonus = buff.Value > 0;
   switch (buff.BuffType) {
-    case 18: return TauntEffect(bonus ? fmt::format("提高{0}点护甲", value) : "", seconds);
+    case 18:
+      return TauntEffect(bonus ? fmt::format("提高{0}点护甲", value) : "", seconds);
     case 30:
-      return fmt::format("使目标的{0}回复速度提高{1}%，持续{2}秒", ZY(BaseClass::Tourist), value, seconds);
-    case 34: return TauntEffect(bonus ? fmt::format("魔法回复速度提高{0}%", value) : "", seconds);
-    case 39: return fmt::format("持续{0}秒", seconds);
-    default: return StatusEffect(buff, value, seconds);
+      return fmt::format("使目标的{0}回复速度提高{1}%，持续{2}秒", ZY(BaseClass::Tourist), value,
+                         seconds);
+    case 34:
+      return TauntEffect(bonus ? fmt::format("魔法回复速度提高{0}%", value) : "", seconds);
+    case 39:
+      return fmt::format("持续{0}秒", seconds);
+    default:
+      return StatusEffect(buff, value, seconds);
   }
 }
 
@@ -75,13 +80,20 @@ std::string TauntEffect(std::string_view bonus, std::string_view seconds) {
 
 std::string_view AilmentName(int buff_type) {
   switch (buff_type) {
-    case 1: return "流血";
-    case 2: return "燃烧";
-    case 3: return "中毒";
-    case 8: return "冰缓";
-    case 10: return "冰冻";
-    case 11: return "眩晕";
-    default: return "";
+    case 1:
+      return "流血";
+    case 2:
+      return "燃烧";
+    case 3:
+      return "中毒";
+    case 8:
+      return "冰缓";
+    case 10:
+      return "冰冻";
+    case 11:
+      return "眩晕";
+    default:
+      return "";
   }
 }
 
@@ -92,14 +104,22 @@ std::string BuffStr(const core::Buff& buff, int seconds) {
 std::string ZY(BaseClass base) {
   switch (base) {
     case BaseClass::Mage:
-    case BaseClass::Priest: return "魔法";
-    case BaseClass::Hunter: return "集中";
-    case BaseClass::Assassin: return "能量";
-    case BaseClass::Warrior: return "怒气";
-    case BaseClass::Fighter: return "战意";
-    case BaseClass::Knight: return "圣能";
-    case BaseClass::DeathKnight: return "符文能量";
-    default: return "职业能量";
+    case BaseClass::Priest:
+      return "魔法";
+    case BaseClass::Hunter:
+      return "集中";
+    case BaseClass::Assassin:
+      return "能量";
+    case BaseClass::Warrior:
+      return "怒气";
+    case BaseClass::Fighter:
+      return "战意";
+    case BaseClass::Knight:
+      return "圣能";
+    case BaseClass::DeathKnight:
+      return "符文能量";
+    default:
+      return "职业能量";
   }
 }
 
