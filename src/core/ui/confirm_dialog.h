@@ -42,6 +42,7 @@ class ConfirmDialog : public engine::Component {
   engine::Button* ok_ = nullptr;
   engine::Button* cancel_ = nullptr;
   engine::Action on_cancel_;
+  int times_closed_ = 0;
 };
 
 }  // namespace core
