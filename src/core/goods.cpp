@@ -110,7 +110,8 @@ bool Pay(Price price, int times) {
 std::string PriceText(Price price, int times) {
   std::string text;
   for (const UseRawItem& entry : price) {
-    const std::string part = fmt::format("{}x{}", PriceGoods(entry.RawID).name, entry.Value * times);
+    const std::string part =
+        fmt::format("{}x{}", PriceGoods(entry.RawID).name, entry.Value * times);
     if (!text.empty()) text += "　";
     text += Lacks(price, entry.RawID, times) ? engine::Colored(part, ui::kBad) : part;
   }
