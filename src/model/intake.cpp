@@ -46,6 +46,24 @@ std::string NewEquipmentT(SaveEquipment record, bool fj) {
   return Keep(piece);
 }
 
+void RollDayDropPiece(core::DayDrop& drop, int level) {
+  const core::MoeDrop& entry = drop.MoreDropList;
+  if (!entry.IsPiece()) return;
+  drop.SE =
+      MakePiece(entry.DropId, level, entry.Type == core::DropKind::FinePiece, false, 1)->Save();
+}
+
+void ResetDayDrop(core::DayDrop& drop) {
+  constexpr std::uint8_t kUnluckiestRoll = 99;
+  drop.Have = false;
+  drop.HaveValue = kUnluckiestRoll;
+  RollDayDropPiece(drop, core::Game().WordLevel);
+}
+
+void RollDayDrops() {
+  for (core::DayDrop& drop : core::Game().DayDropList) ResetDayDrop(drop);
+}
+
 void StoreFirst(PiecePtr piece) {
   PieceList& list = FindSEL(piece->Part);
   list.insert(list.begin(), std::move(piece));

@@ -20,6 +20,13 @@ std::string NewEquipmentT(SaveEquipment record, bool fj);
 /// Salvages a newly generated piece that `NewEquipment` would not keep, and returns the message.
 std::optional<std::string> SalvageIfUnwanted(const SoloEquipment& piece);
 
+/// Rolls the piece that a daily drop will give next, if it gives one.
+void RollDayDropPiece(core::DayDrop& drop, int level);
+/// Puts a daily drop as a new game has it.
+void ResetDayDrop(core::DayDrop& drop);
+/// The same for all of them.
+void RollDayDrops();
+
 /// Puts a piece at the front of its part list, without limit or rule.
 void StoreFirst(PiecePtr piece);
 /// Puts it at the end: gifts, crafted pieces and pieces taken off.

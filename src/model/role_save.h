@@ -47,6 +47,9 @@ constexpr SaveEquipment RoleSave::*SavedSlot(Slot slot) {
   return kFields.at(static_cast<std::size_t>(slot));
 }
 
+/// What a follower's key leaves when it is missing from a save.
+inline bool IsAbsent(const RoleSave& record) { return record.Level == 0; }
+
 inline bool IsEmptySlot(const SaveEquipment& record) {
   return record.EquipmentId < 0 || record.ID < 0;
 }
