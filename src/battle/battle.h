@@ -7,6 +7,9 @@
 
 namespace battle {
 
+/// Fills the battle canvas. Called once, when the scene is built.
+void BuildBattleScene();
+
 /// Starts a battle against a team of the table.
 void ToBattle(int teamid);
 /// Starts a battle against `team`, which is copied. `TJ` shows the damage statistics.
@@ -19,6 +22,9 @@ bool InBattle();
 /// What awaits a follower in each cell; all clear outside a battle.
 Threats ThreatenedCells();
 
+/// Moves member `number` of the fight team to a cell, in the battle and in the formation. Whoever
+/// stands there takes its place.
+void MoveFollower(int number, int cell);
 /// The retreat button. Dungeons and boss teams refuse it.
 void EscapeBTN();
 /// Closes the victory dialog (or a dungeon's result page), destroys `EventObj` and lets the field

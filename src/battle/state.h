@@ -10,6 +10,7 @@
 namespace battle {
 
 class Arena;
+class BattleScreen;
 
 struct BattleState {
   // Saved.
@@ -29,6 +30,7 @@ struct BattleState {
   core::EnemyTeam FightEnemyTeam;
   /// The running battle, or null.
   std::shared_ptr<Arena> arena;
+  engine::Handle<BattleScreen> screen;
 };
 
 BattleState& State();

@@ -15,7 +15,7 @@ void UpdateAll(std::vector<Hazard>& hazards, Arena& arena, float seconds) {
 
 }  // namespace
 
-Arena::Arena(const core::EnemyTeam& enemies, const model::Team& party, bool TJ) : statistics_(TJ) {
+Arena::Arena(const core::EnemyTeam& enemies, const model::Team& party) {
   const auto& slots = core::Game().EnemyTeamTemplateList.at(enemies.EnemyTeamTemplateID).EnemyList;
   for (std::size_t k = 0; k < std::min(enemies.EnemyIDList.size(), slots.size()); ++k) {
     EnemyEventList.emplace_back(*this, enemies.EnemyIDList[k], slots[k], enemies.EnemyLevel);

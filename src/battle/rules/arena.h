@@ -28,8 +28,7 @@ enum class Phase {
 /// the consequences.
 class Arena {
  public:
-  /// `TJ` switches the damage statistics on.
-  Arena(const core::EnemyTeam& enemies, const model::Team& party, bool TJ);
+  Arena(const core::EnemyTeam& enemies, const model::Team& party);
   Arena(const Arena&) = delete;
   Arena& operator=(const Arena&) = delete;
 
@@ -38,7 +37,6 @@ class Arena {
   Phase phase() const { return phase_; }
   bool fighting() const { return phase_ == Phase::Fighting; }
   bool over() const { return phase_ == Phase::Victory || phase_ == Phase::Wipe; }
-  bool statistics() const { return statistics_; }
 
   /// The follower in a cell, fallen or not, or null.
   RoleEvent* CardAt(int cell);
@@ -71,7 +69,6 @@ class Arena {
 
  private:
   Phase phase_ = Phase::Fighting;
-  bool statistics_;
 };
 
 }  // namespace battle

@@ -24,8 +24,7 @@ int BaseLevel(int team_level, int slot_level) {
 }  // namespace
 
 int LevelOnMap(int team_level) {
-  const auto& map = core::Game().InMap;
-  return team_level == 0 && map ? map->MapLevel : team_level;
+  return team_level == 0 ? core::Game().InMap.MapLevel : team_level;
 }
 
 EnemyScale EnemyScale::For(int team_level, int slot_level) {
