@@ -68,8 +68,12 @@ class DropRoll {
   void GiveGoods(const MoeDrop& drop) {
     const int surplus = std::max(drop.DropChance - kCertain, 0);
     switch (drop.Type) {
-      case DropKind::RawItem: GiveItem(core::RawItem(drop.DropId), std::max(surplus, 1)); break;
-      case DropKind::Consumable: GiveItem(core::Consumable(drop.DropId), 1); break;
+      case DropKind::RawItem:
+        GiveItem(core::RawItem(drop.DropId), std::max(surplus, 1));
+        break;
+      case DropKind::Consumable:
+        GiveItem(core::Consumable(drop.DropId), 1);
+        break;
       case DropKind::Rune:
         if (victory_) GiveItem(core::Rune(drop.DropId), 1);
         break;
@@ -83,7 +87,8 @@ class DropRoll {
         lines_ += fmt::format("\n【{0}】声望 x{1}", faction.Name, surplus);
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
 

@@ -24,7 +24,8 @@ struct SeaMonster {
   int depth;
   int achievement;
 };
-inline constexpr std::array<SeaMonster, 3> kSeaMonsters{{{194, 5, 21}, {195, 10, 22}, {196, 20, 23}}};
+inline constexpr std::array<SeaMonster, 3> kSeaMonsters{
+    {{194, 5, 21}, {195, 10, 22}, {196, 20, 23}}};
 
 // Achievements.
 inline constexpr int kAllRareEnemies = 15;

@@ -24,24 +24,32 @@ std::string BelowPercent(std::string_view subject, int percent) {
 int ConditionMaximum(const model::SoloRole& role, const model::SoloSkill& skill) {
   using enum CastCondition;
   switch (ConditionOf(skill)) {
-    case StatusUpkeep: return kUpkeepAlways;
-    case EnemyCount: return kTooManyEnemies;
+    case StatusUpkeep:
+      return kUpkeepAlways;
+    case EnemyCount:
+      return kTooManyEnemies;
     case AllyHp:
     case LowestHp:
     case AllyShield:
-    case LowestShield: return kAnyPercent;
-    case MarkedTarget: return 1;
+    case LowestShield:
+      return kAnyPercent;
+    case MarkedTarget:
+      return 1;
     case TargetStacks: {
       const int limit = core::Game().BuffList.at(skill.BuffAddition).AddValue;
       return limit > 0 ? limit : kStacksOfUnlimitedStatus;
     }
-    case Energy: return role.Mp;
-    case EnergyOrMissingStatus: return role.Mp + 1;
-    default: return 0;
+    case Energy:
+      return role.Mp;
+    case EnergyOrMissingStatus:
+      return role.Mp + 1;
+    default:
+      return 0;
   }
 }
 
-std::string ConditionText(const model::SoloRole& role, const model::SoloSkill& skill, int threshold) {
+std::string ConditionText(const model::SoloRole& role, const model::SoloSkill& skill,
+                          int threshold) {
   using enum CastCondition;
   switch (ConditionOf(skill)) {
     case StatusUpkeep:
@@ -50,18 +58,25 @@ std::string ConditionText(const model::SoloRole& role, const model::SoloSkill& s
     case EnemyCount:
       if (threshold == kTooManyEnemies) return kNever;
       return threshold == 0 ? kAlways : fmt::format("场上存活{0}个敌人时释放", threshold + 1);
-    case AllyHp: return BelowPercent("目标生命值", threshold);
-    case LowestHp: return BelowPercent("最低生命值", threshold);
-    case AllyShield: return BelowPercent("目标护盾值", threshold);
-    case LowestShield: return BelowPercent("最低护盾值", threshold);
-    case MarkedTarget: return threshold == 0 ? "拥有加成状态时释放" : kAlways;
+    case AllyHp:
+      return BelowPercent("目标生命值", threshold);
+    case LowestHp:
+      return BelowPercent("最低生命值", threshold);
+    case AllyShield:
+      return BelowPercent("目标护盾值", threshold);
+    case LowestShield:
+      return BelowPercent("最低护盾值", threshold);
+    case MarkedTarget:
+      return threshold == 0 ? "拥有加成状态时释放" : kAlways;
     case TargetStacks:
       return threshold == 0 ? kAlways : fmt::format("目标状态层数高于{0}层时释放", threshold);
-    case Energy: return threshold == 0 ? kAlways : fmt::format("能量值高于{0}时释放", threshold);
+    case Energy:
+      return threshold == 0 ? kAlways : fmt::format("能量值高于{0}时释放", threshold);
     case EnergyOrMissingStatus:
       if (threshold > role.Mp) return "状态消失后释放";
       return threshold == 0 ? kAlways : fmt::format("能量值不低于{0}时释放", threshold);
-    default: return "";
+    default:
+      return "";
   }
 }
 

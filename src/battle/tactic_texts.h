@@ -38,6 +38,7 @@ inline constexpr auto kHealTacticTexts = std::to_array<std::string_view>({
 /// The highest threshold of a skill's cast condition; 0 when it has none.
 int ConditionMaximum(const model::SoloRole& role, const model::SoloSkill& skill);
 /// What the cast condition means at `threshold`.
-std::string ConditionText(const model::SoloRole& role, const model::SoloSkill& skill, int threshold);
+std::string ConditionText(const model::SoloRole& role, const model::SoloSkill& skill,
+                          int threshold);
 
 }  // namespace battle

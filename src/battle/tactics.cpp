@@ -84,7 +84,8 @@ class SkillTac : public engine::Component {
     Node& window = ui::AddWindow(node(), {0, ui::kStage.y, 1010, height}, "战术");
     const float top = height / 2 - ui::kWindowTitleHeight;
     if (with_portraits) AddPortraits(window, followers, top - portraits / 2);
-    name_ = &ui::AddLabel(window, "Name", {0, top - portraits - 28, kRowWidth, 56}, {}, ui::kHeading);
+    name_ =
+        &ui::AddLabel(window, "Name", {0, top - portraits - 28, kRowWidth, 56}, {}, ui::kHeading);
     sheet_ = &window.AddChild("Sheet", {0, top - portraits - 64, 0, 0});
     ui::AddButton(window, "Out", ui::ButtonAt(0, 80 - height / 2), "关闭", [this] { Out(); });
     Set(followers.front());
@@ -95,7 +96,8 @@ class SkillTac : public engine::Component {
     constexpr float kPitch = 170;
     float x = -kPitch * static_cast<float>(followers.size() - 1) / 2;
     for (const model::RolePtr& role : followers) {
-      auto& tile = ui::AddTile(window, fmt::format("Member{}", portraits_.size()), {x, y, 124, 124});
+      auto& tile =
+          ui::AddTile(window, fmt::format("Member{}", portraits_.size()), {x, y, 124, 124});
       ui::MakeButton(tile.node(), [this, role] { Set(role); });
       portraits_.emplace_back(&tile, role);
       x += kPitch;
@@ -145,10 +147,11 @@ class SkillTac : public engine::Component {
     AddSetting(card, "Priority", {110, maximum > 0 ? kSettingHeight / 2 : 0, 690, kSettingHeight},
                std::move(priority));
     if (maximum <= 0) return;
-    AddSetting(card, "Condition", {110, -kSettingHeight / 2, 690, kSettingHeight},
-               {shown.tacvalueadd, maximum,
-                [role = SR, skill](int value) { return ConditionText(*role, skill(), value); },
-                [skill](int value) { skill().tacvalueadd = engine::Saturate<std::int16_t>(value); }});
+    AddSetting(
+        card, "Condition", {110, -kSettingHeight / 2, 690, kSettingHeight},
+        {shown.tacvalueadd, maximum,
+         [role = SR, skill](int value) { return ConditionText(*role, skill(), value); },
+         [skill](int value) { skill().tacvalueadd = engine::Saturate<std::int16_t>(value); }});
   }
 
   void Out() {
@@ -175,7 +178,8 @@ void OpenTactics(Node& parent, model::RolePtr role) {
 void TacBTN() {
   core::Manage& game = core::Game();
   std::vector<model::RolePtr> members;
-  for (const auto& member : model::State().FightTeam.TeamPosList) members.push_back(member.soloRole);
+  for (const auto& member : model::State().FightTeam.TeamPosList)
+    members.push_back(member.soloRole);
   if (members.empty()) return;
   if (game.field && !game.fuben) game.NoMove = true;
   // A dungeon's page stays in the dialogue box, so the panel has to lie over that.

@@ -30,6 +30,10 @@ struct Hooks {
   // Into the field.
   Hook<void()> RevealFog;  ///< Clears the fog around the party.
   Hook<void()> GoHome;
+  Hook<void()> ResumeDungeon;  ///< Shows the page that follows a won battle.
+  Hook<void()> RetreatParty;   ///< Puts the party back where it last stood.
+  /// Puts an enemy team where the party last stood.
+  Hook<void(int team, std::string_view sprite)> PlaceEnemyMarker;
 
   // Into the story.
   Hook<void(std::string_view name)> RunStoryNode;

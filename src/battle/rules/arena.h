@@ -13,7 +13,14 @@
 namespace battle {
 
 /// The conditions of battle achievements. Each holds until something breaks it.
-enum class Feat { DodgedStrikes, AvoidedTraps, NoExplosion, SoakedNothing, NeverMoved, AlwaysCovered };
+enum class Feat {
+  DodgedStrikes,
+  AvoidedTraps,
+  NoExplosion,
+  SoakedNothing,
+  NeverMoved,
+  AlwaysCovered
+};
 inline constexpr int kFeatCount = 6;
 
 enum class Phase {

@@ -23,15 +23,25 @@ void EnemyEvent::ActionStar() {
   const auto& sounds = ThisEnemt.SoundList;
   Announce(skill.EnemySkillName, engine::InRange(sounds, ai) ? sounds[ai] : 0);
   switch (AreaOf(skill)) {
-    case Area::Single: skill.AttLock ? StrikeTarget(skill) : StrikeAimedCell(skill); break;
+    case Area::Single:
+      skill.AttLock ? StrikeTarget(skill) : StrikeAimedCell(skill);
+      break;
     case Area::Row:
     case Area::Column:
-    case Area::Cross: StrikeShape(skill); break;
-    case Area::Revive: WindsUp(skill) ? Revive(skill) : StrikeShape(skill); break;
-    case Area::All: StrikeAllIn(Cells().set(), skill, false); break;
+    case Area::Cross:
+      StrikeShape(skill);
+      break;
+    case Area::Revive:
+      WindsUp(skill) ? Revive(skill) : StrikeShape(skill);
+      break;
+    case Area::All:
+      StrikeAllIn(Cells().set(), skill, false);
+      break;
     case Area::TwoCells:
     case Area::ThreeCells:
-    case Area::FourCells: StrikeDrawnCells(skill); break;
+    case Area::FourCells:
+      StrikeDrawnCells(skill);
+      break;
     case Area::Bounce:
       if (!WindsUp(skill)) Bounce(skill);
       break;
@@ -91,7 +101,8 @@ void EnemyEvent::StrikeCell(int cell, const Skill& skill) {
   const bool counts = AreaOf(skill) != Area::TwoCells;
   if (AreaOf(skill) == Area::Single && skill.GroundEffect && !arena_.ActiveAt(cell)) {
     LayGround(cell, skill);
-  } else if (RoleEvent* follower = counts ? arena_.LandOn(cell, skill.NoAttBoom) : arena_.ActiveAt(cell)) {
+  } else if (RoleEvent* follower =
+                 counts ? arena_.LandOn(cell, skill.NoAttBoom) : arena_.ActiveAt(cell)) {
     AttTar(*follower, skill);
   } else if (skill.NoAttBoom) {
     for (RoleEvent& each : arena_.RoleEventList) AttTar(each, skill);
@@ -187,7 +198,8 @@ void EnemyEvent::AttTar(RoleEvent& follower, const Skill& skill, int shares) {
   const bool critical = engine::Chance(ThisEnemt.Crit);
   float factor = PreyFactor(skill, follower) / static_cast<float>(shares);
   if (critical) factor *= 1 + Percent(ThisEnemt.CritD);
-  const Blow base = BlowOf(skill, TwistOf(skill) == Twist::Revenge ? MaxD : static_cast<float>(Att));
+  const Blow base =
+      BlowOf(skill, TwistOf(skill) == Twist::Revenge ? MaxD : static_cast<float>(Att));
   const float dealt = follower.Damage(Blow{base.AD * MoreAD, base.AP * MoreAP} * factor,
                                       {.level = level, .crit = critical});
   if (dealt < 0 || skill.BuffTar) return;

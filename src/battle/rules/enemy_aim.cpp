@@ -31,7 +31,8 @@ void EnemyEvent::AI() {
 
 bool EnemyEvent::SetTar(const Skill& skill) {
   if (AreaOf(skill) == Area::All) return true;
-  if (AreaOf(skill) == Area::Revive) return std::ranges::any_of(arena_.EnemyEventList, &Fighter::die);
+  if (AreaOf(skill) == Area::Revive)
+    return std::ranges::any_of(arena_.EnemyEventList, &Fighter::die);
 
   const Aim aim = AimOf(skill);
   if (aim >= Aim::FixedCell) return AimAtFixedCell(skill);
@@ -85,11 +86,16 @@ RoleEvent* EnemyEvent::Choose(const Skill& skill) const {
       }
       return *std::ranges::max_element(reachable, {},
                                        [this](RoleEvent* one) { return HatredList[one->number]; });
-    case Aim::SecondThreat: return ranged ? SecondByThreat() : nullptr;
-    case Aim::LowestThreat: return ranged ? LowestByThreat() : nullptr;
-    case Aim::Nearest: return Nearest(reachable);
-    case Aim::Farthest: return ranged ? std::ranges::max(reachable, {}, &RoleEvent::pos) : nullptr;
-    default: return engine::RandomEntry(reachable);
+    case Aim::SecondThreat:
+      return ranged ? SecondByThreat() : nullptr;
+    case Aim::LowestThreat:
+      return ranged ? LowestByThreat() : nullptr;
+    case Aim::Nearest:
+      return Nearest(reachable);
+    case Aim::Farthest:
+      return ranged ? std::ranges::max(reachable, {}, &RoleEvent::pos) : nullptr;
+    default:
+      return engine::RandomEntry(reachable);
   }
 }
 
@@ -122,13 +128,26 @@ EnemyEvent::Cells EnemyEvent::Around(int cell, Area area) {
     const bool in_row = RowOf(other) == RowOf(cell);
     const int columns_apart = std::abs(ColumnOf(other) - ColumnOf(cell));
     switch (area) {
-      case Area::Single: cells[other] = other == cell; break;
-      case Area::Row: cells[other] = in_row; break;
-      case Area::Column: cells[other] = columns_apart == 0; break;
-      case Area::Cross: cells[other] = in_row || columns_apart == 0; break;
-      case Area::Revive: cells[other] = columns_apart <= 1; break;
-      case Area::All: cells[other] = true; break;
-      default: break;
+      case Area::Single:
+        cells[other] = other == cell;
+        break;
+      case Area::Row:
+        cells[other] = in_row;
+        break;
+      case Area::Column:
+        cells[other] = columns_apart == 0;
+        break;
+      case Area::Cross:
+        cells[other] = in_row || columns_apart == 0;
+        break;
+      case Area::Revive:
+        cells[other] = columns_apart <= 1;
+        break;
+      case Area::All:
+        cells[other] = true;
+        break;
+      default:
+        break;
     }
   }
   return cells;

@@ -123,7 +123,8 @@ void EnemyEvent::Retaliate(float taken, RoleEvent* attacker) {
   switch (TeShuType) {
     case Special::ReflectPhysical:
     case Special::ReflectMagic:
-      if (attacker) attacker->Damage(Blow::Of(taken * Percent(ThisEnemt.DamageBoom), magic), {level});
+      if (attacker)
+        attacker->Damage(Blow::Of(taken * Percent(ThisEnemt.DamageBoom), magic), {level});
       break;
     case Special::SplashPhysical:
     case Special::SplashMagic: {
@@ -133,7 +134,8 @@ void EnemyEvent::Retaliate(float taken, RoleEvent* attacker) {
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

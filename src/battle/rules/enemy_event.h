@@ -30,7 +30,8 @@ class EnemyEvent final : public Fighter, public EnemyScale {
 
   EnemyEvent(Arena& arena, int enemy_id, const core::EnemyTeamSelf& slot, int team_level);
 
-  /// Returns the damage dealt: 1 for a blocked hit, -1 for a miss, a dead enemy or a decided battle.
+  /// Returns the damage dealt: 1 for a blocked hit, -1 for a miss, a dead enemy or a decided
+  /// battle.
   float Damage(Blow blow, Attack attack);
   /// Triples the attack and doubles speed and HP.
   void Enrage();
@@ -57,7 +58,7 @@ class EnemyEvent final : public Fighter, public EnemyScale {
   const core::Enemy& ThisEnemt;   ///< Its table row.
   const core::EnemyTeamSelf ETS;  ///< Its formation slot.
   const Special TeShuType;
-  const float DotR;   ///< The share of damage over time that it fails to resist.
+  const float DotR;  ///< The share of damage over time that it fails to resist.
   BaseAttribute BA;
 
   /// Threat by follower number.
@@ -74,7 +75,7 @@ class EnemyEvent final : public Fighter, public EnemyScale {
   // Rebuilt whenever the statuses change.
   int Att = 0;
   float Speed = 0;   ///< Gauge filled per second.
-  float Dodge = 1;  ///< The share of hits that it fails to dodge.
+  float Dodge = 1;   ///< The share of hits that it fails to dodge.
   float GuDing = 0;  ///< Taken off every direct hit.
   float MoreAD = 1;  ///< Factor on physical damage dealt.
   float MoreAP = 1;  ///< Factor on magic damage dealt.

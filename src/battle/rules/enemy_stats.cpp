@@ -54,8 +54,10 @@ BaseAttribute BaseAttribute::Roll(const core::Enemy& row, const EnemyScale& scal
   const std::int64_t late_attack = std::int64_t{level} * level * row.Att / 100;
   const auto enhanced = [&](float value) { return std::ceil(value) * Power(1.1f, scale.QHLevel); };
 
-  const float hp = (Power(1.07f, level) + static_cast<float>(hp_steps)) * static_cast<float>(row.Hp) / 5;
-  const float attack = (Power(1.1f, level) + linear) * row.Att / 20 + static_cast<float>(late_attack);
+  const float hp =
+      (Power(1.07f, level) + static_cast<float>(hp_steps)) * static_cast<float>(row.Hp) / 5;
+  const float attack =
+      (Power(1.1f, level) + linear) * row.Att / 20 + static_cast<float>(late_attack);
   const float technique = (Power(1.085f, level) + linear) * row.Tec / 20;
   return {.Hp = engine::CeilToInt<std::int64_t>(enhanced(hp)),
           .Att = engine::CeilToInt(enhanced(attack)),

@@ -78,16 +78,35 @@ void EnemyEvent::ApplyStatus(const Status& status, float& speed) {
   const std::int64_t attack_share = std::int64_t{Att} * points / 100;
   using enum StatusKind;
   switch (status.BuffType) {
-    case DamageDown: Att = engine::Saturate<int>(Att - attack_share); break;
-    case DamageUp: Att = engine::Saturate<int>(Att + attack_share); break;
-    case Slow: speed -= static_cast<float>(points); break;
-    case Haste: speed += static_cast<float>(points); break;
-    case DodgeUp: Dodge = std::max(Dodge - Percent(points), 0.f); break;
-    case FlatGuard: GuDing += status.value; break;
-    case Wound: GuDing -= status.value; break;
-    case PhysicalUp: MoreAD *= 1 + Percent(points); break;
-    case MagicUp: MoreAP *= 1 + Percent(points); break;
-    default: ApplyCommonStatus(status, 0);
+    case DamageDown:
+      Att = engine::Saturate<int>(Att - attack_share);
+      break;
+    case DamageUp:
+      Att = engine::Saturate<int>(Att + attack_share);
+      break;
+    case Slow:
+      speed -= static_cast<float>(points);
+      break;
+    case Haste:
+      speed += static_cast<float>(points);
+      break;
+    case DodgeUp:
+      Dodge = std::max(Dodge - Percent(points), 0.f);
+      break;
+    case FlatGuard:
+      GuDing += status.value;
+      break;
+    case Wound:
+      GuDing -= status.value;
+      break;
+    case PhysicalUp:
+      MoreAD *= 1 + Percent(points);
+      break;
+    case MagicUp:
+      MoreAP *= 1 + Percent(points);
+      break;
+    default:
+      ApplyCommonStatus(status, 0);
   }
 }
 

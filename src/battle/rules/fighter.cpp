@@ -65,18 +65,39 @@ void Fighter::ApplyCommonStatus(const Status& status, float least_taken) {
   const float share = status.value / 100;
   using enum StatusKind;
   switch (status.BuffType) {
-    case ResDown: Res -= points; break;
-    case ResUp: Res += points; break;
-    case ArmorDown: Armor -= points; break;
-    case ArmorUp: Armor += points; break;
-    case TecDown: Tec -= points; break;
-    case TecUp: Tec += points; break;
+    case ResDown:
+      Res -= points;
+      break;
+    case ResUp:
+      Res += points;
+      break;
+    case ArmorDown:
+      Armor -= points;
+      break;
+    case ArmorUp:
+      Armor += points;
+      break;
+    case TecDown:
+      Tec -= points;
+      break;
+    case TecUp:
+      Tec += points;
+      break;
     case Freeze:
-    case Stun: nomove = true; break;
-    case TakenUp: DamageRatio += share; break;
-    case TakenDown: DamageRatio = std::max(DamageRatio - share, least_taken); break;
-    case HealingDown: ReplyRatio = std::max(ReplyRatio - share, 0.f); break;
-    default: break;
+    case Stun:
+      nomove = true;
+      break;
+    case TakenUp:
+      DamageRatio += share;
+      break;
+    case TakenDown:
+      DamageRatio = std::max(DamageRatio - share, least_taken);
+      break;
+    case HealingDown:
+      ReplyRatio = std::max(ReplyRatio - share, 0.f);
+      break;
+    default:
+      break;
   }
 }
 

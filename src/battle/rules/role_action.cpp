@@ -100,7 +100,8 @@ float RoleEvent::GetMore(EnemyEvent& enemy, const Skill& skill, bool critical) {
 float RoleEvent::SpecialFactor(EnemyEvent& enemy, const Skill& skill) {
   const float bonus = Percent(skill.BuffAdditionValue);
   switch (BoostOf(skill)) {
-    case Boost::AgainstStatusKind: return enemy.BuffAddDamage(skill.BuffAddition) ? 1 + bonus : 1;
+    case Boost::AgainstStatusKind:
+      return enemy.BuffAddDamage(skill.BuffAddition) ? 1 + bonus : 1;
     case Boost::PerStack:
     case Boost::ConsumeStacks: {
       const auto stacks = static_cast<float>(enemy.StacksOf(skill.BuffAddition));
@@ -110,9 +111,12 @@ float RoleEvent::SpecialFactor(EnemyEvent& enemy, const Skill& skill) {
     case Boost::Detonate:
       AllAttDamage += std::max(enemy.BuffOver(skill.BuffAddition), 0.f);
       return 1;
-    case Boost::PerEnergy: return 1 + MpNow * bonus;
-    case Boost::CritOverflow: return 1 + Percent(std::max(skill.Crit + Crit - 100, 0));
-    default: return 1;
+    case Boost::PerEnergy:
+      return 1 + MpNow * bonus;
+    case Boost::CritOverflow:
+      return 1 + Percent(std::max(skill.Crit + Crit - 100, 0));
+    default:
+      return 1;
   }
 }
 
@@ -161,13 +165,21 @@ void RoleEvent::GiveStatus(const Deed& deed) {
     MpNow = 0;
   }
   switch (ReceiverOf(skill)) {
-    case Receiver::Self: AddBuff(stack, skill.BuffId); break;
-    case Receiver::Aura: AddBuff(stack, skill.BuffId, 0, true); break;
-    case Receiver::Ally: RoleTar->AddBuff(stack, skill.BuffId); break;
+    case Receiver::Self:
+      AddBuff(stack, skill.BuffId);
+      break;
+    case Receiver::Aura:
+      AddBuff(stack, skill.BuffId, 0, true);
+      break;
+    case Receiver::Ally:
+      RoleTar->AddBuff(stack, skill.BuffId);
+      break;
     case Receiver::AllAllies:
       for (RoleEvent& ally : arena_.RoleEventList) ally.AddBuff(stack, skill.BuffId);
       break;
-    case Receiver::Enemy: Afflict(*EnemyTar, skill, stack); break;
+    case Receiver::Enemy:
+      Afflict(*EnemyTar, skill, stack);
+      break;
     case Receiver::AllEnemies:
       for (EnemyEvent& enemy : arena_.EnemyEventList) Afflict(enemy, skill, stack);
       break;
@@ -192,16 +204,26 @@ float RoleEvent::StatusValue(const core::Buff& row, int base, int speed) const {
     return static_cast<float>(base) * static_cast<float>(attribute) / 100;
   };
   switch (static_cast<StatusScale>(row.Addition)) {
-    case StatusScale::Flat: return static_cast<float>(base);
-    case StatusScale::Attack: return percent_of(SR->Att);
-    case StatusScale::Str: return percent_of(SR->Str);
-    case StatusScale::Int: return percent_of(SR->Int);
-    case StatusScale::Dex: return percent_of(SR->Dex);
-    case StatusScale::Tec: return percent_of(Tec);
-    case StatusScale::Con: return percent_of(SR->Con);
-    case StatusScale::Level: return static_cast<float>(base) * static_cast<float>(SR->Level);
-    case StatusScale::MaxHp: return percent_of(SR->HP);
-    case StatusScale::Speed: return percent_of(speed);
+    case StatusScale::Flat:
+      return static_cast<float>(base);
+    case StatusScale::Attack:
+      return percent_of(SR->Att);
+    case StatusScale::Str:
+      return percent_of(SR->Str);
+    case StatusScale::Int:
+      return percent_of(SR->Int);
+    case StatusScale::Dex:
+      return percent_of(SR->Dex);
+    case StatusScale::Tec:
+      return percent_of(Tec);
+    case StatusScale::Con:
+      return percent_of(SR->Con);
+    case StatusScale::Level:
+      return static_cast<float>(base) * static_cast<float>(SR->Level);
+    case StatusScale::MaxHp:
+      return percent_of(SR->HP);
+    case StatusScale::Speed:
+      return percent_of(speed);
   }
   return 0;
 }

@@ -42,10 +42,13 @@ RoleEvent* FirstBelow(Arena& arena, bool shield, int percent) {
 const Fighter& BearerOf(const model::SoloSkill& skill, const RoleEvent& user) {
   switch (ReceiverOf(skill)) {
     case Receiver::Self:
-    case Receiver::Aura: return user;
+    case Receiver::Aura:
+      return user;
     case Receiver::Ally:
-    case Receiver::AllAllies: return *user.RoleTar;
-    default: return *user.EnemyTar;
+    case Receiver::AllAllies:
+      return *user.RoleTar;
+    default:
+      return *user.EnemyTar;
   }
 }
 
@@ -87,11 +90,20 @@ void RoleEvent::AimAtEnemy() {
   }
   if (living.empty()) return;
   switch (static_cast<AttackTactic>(SR->AttTactics)) {
-    case AttackTactic::LowestHp: EnemyTar = Lowest(enemies, CurrentHp); break;
-    case AttackTactic::LowestShare: EnemyTar = Lowest(enemies, battle::HpShare); break;
-    case AttackTactic::HighestHp: EnemyTar = Lowest(enemies, MinusCurrentHp); break;
-    case AttackTactic::HighestMaxHp: EnemyTar = Lowest(enemies, MinusMaxHp); break;
-    default: EnemyTar = engine::RandomEntry(living);
+    case AttackTactic::LowestHp:
+      EnemyTar = Lowest(enemies, CurrentHp);
+      break;
+    case AttackTactic::LowestShare:
+      EnemyTar = Lowest(enemies, battle::HpShare);
+      break;
+    case AttackTactic::HighestHp:
+      EnemyTar = Lowest(enemies, MinusCurrentHp);
+      break;
+    case AttackTactic::HighestMaxHp:
+      EnemyTar = Lowest(enemies, MinusMaxHp);
+      break;
+    default:
+      EnemyTar = engine::RandomEntry(living);
   }
 }
 
@@ -102,17 +114,28 @@ void RoleEvent::AimAtAlly() {
     return living.empty() ? this : engine::RandomEntry(living);
   };
   switch (static_cast<HealTactic>(SR->ReplayTactics)) {
-    case HealTactic::LowestHp: RoleTar = Lowest(allies, CurrentHp); break;
-    case HealTactic::Self: RoleTar = this; break;
-    case HealTactic::HighestMaxHp: RoleTar = Lowest(allies, MinusMaxHp); break;
-    case HealTactic::LowestShare: RoleTar = Lowest(allies, battle::HpShare); break;
-    case HealTactic::LowestHpAndShield: RoleTar = Lowest(allies, HpAndShield); break;
+    case HealTactic::LowestHp:
+      RoleTar = Lowest(allies, CurrentHp);
+      break;
+    case HealTactic::Self:
+      RoleTar = this;
+      break;
+    case HealTactic::HighestMaxHp:
+      RoleTar = Lowest(allies, MinusMaxHp);
+      break;
+    case HealTactic::LowestShare:
+      RoleTar = Lowest(allies, battle::HpShare);
+      break;
+    case HealTactic::LowestHpAndShield:
+      RoleTar = Lowest(allies, HpAndShield);
+      break;
     case HealTactic::Taunter: {
       const auto taunters = arena_.Taunters();
       RoleTar = taunters.empty() ? anyone() : taunters.front();
       break;
     }
-    default: RoleTar = anyone();
+    default:
+      RoleTar = anyone();
   }
 }
 
@@ -120,21 +143,29 @@ bool RoleEvent::WantsToCast(const Skill& skill) {
   const int threshold = skill.tacvalueadd;
   const bool enough_energy = MpNow >= static_cast<float>(threshold);
   switch (ConditionOf(skill)) {
-    case CastCondition::Always: return true;
+    case CastCondition::Always:
+      return true;
     case CastCondition::StatusUpkeep: {
       const Status* status = BearerOf(skill, *this).FindStatus(skill.BuffId);
       return threshold == kUpkeepAlways || !status ||
              status->SoloBuffList.front().ContinuTime <= static_cast<float>(threshold);
     }
-    case CastCondition::EnemyCount: return std::ssize(arena_.EnemyEventList) > threshold;
-    case CastCondition::AllyHp: return FindAllyInNeed(skill, false);
-    case CastCondition::AllyShield: return FindAllyInNeed(skill, true);
-    case CastCondition::LowestHp: return FirstBelow(arena_, false, threshold) != nullptr;
-    case CastCondition::LowestShield: return FirstBelow(arena_, true, threshold) != nullptr;
+    case CastCondition::EnemyCount:
+      return std::ssize(arena_.EnemyEventList) > threshold;
+    case CastCondition::AllyHp:
+      return FindAllyInNeed(skill, false);
+    case CastCondition::AllyShield:
+      return FindAllyInNeed(skill, true);
+    case CastCondition::LowestHp:
+      return FirstBelow(arena_, false, threshold) != nullptr;
+    case CastCondition::LowestShield:
+      return FirstBelow(arena_, true, threshold) != nullptr;
     case CastCondition::MarkedTarget:
       return threshold == 1 || (threshold == 0 && EnemyTar->BuffAddDamage(skill.BuffAddition));
-    case CastCondition::TargetStacks: return EnemyTar->StacksOf(skill.BuffAddition) >= threshold;
-    case CastCondition::Energy: return enough_energy;
+    case CastCondition::TargetStacks:
+      return EnemyTar->StacksOf(skill.BuffAddition) >= threshold;
+    case CastCondition::Energy:
+      return enough_energy;
     case CastCondition::EnergyOrMissingStatus:
       return enough_energy || (threshold > SR->Mp && !EnemyTar->FindStatus(skill.BuffId));
   }

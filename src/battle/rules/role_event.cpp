@@ -46,9 +46,12 @@ int OpeningEnergy(BaseClass base, int maximum) {
     case BaseClass::Mage:
     case BaseClass::Priest:
     case BaseClass::Knight:
-    case BaseClass::DeathKnight: return maximum;
-    case BaseClass::Hunter: return maximum / 2;
-    default: return 0;
+    case BaseClass::DeathKnight:
+      return maximum;
+    case BaseClass::Hunter:
+      return maximum / 2;
+    default:
+      return 0;
   }
 }
 
@@ -67,7 +70,11 @@ float DodgeBuildUp(const model::SoloRole& role) {
 }  // namespace
 
 RoleEvent::RoleEvent(Arena& arena, model::RolePtr role, int team_number, int cell)
-    : Fighter(arena), SR(std::move(role)), ProfessionID(SR->Base()), number(team_number), pos(cell) {
+    : Fighter(arena),
+      SR(std::move(role)),
+      ProfessionID(SR->Base()),
+      number(team_number),
+      pos(cell) {
   const core::Manage& game = core::Game();
   EnforceAttributeCap();
   if (game.yijie && game.LargeBattleByte == kPassageUnderPressure) {
@@ -103,21 +110,43 @@ void RoleEvent::ApplyBattleAffix(const core::Affix& affix, int value) {
   };
   using enum BattleAffix;
   switch (static_cast<BattleAffix>(affix.AffixClass)) {
-    case BleedResistance: raise(NoBlood); break;
-    case PoisonResistance: raise(NoPoison); break;
-    case BurnResistance: raise(NoBurn); break;
-    case HeadStart: gauge = std::clamp(gauge + Percent(value), 0.f, 1.f); break;
-    case StunImmunity: NoXuanYun = true; break;
-    case FreezeImmunity: NoBingDong = true; break;
-    case SlowImmunity: NoJianSu = true; break;
+    case BleedResistance:
+      raise(NoBlood);
+      break;
+    case PoisonResistance:
+      raise(NoPoison);
+      break;
+    case BurnResistance:
+      raise(NoBurn);
+      break;
+    case HeadStart:
+      gauge = std::clamp(gauge + Percent(value), 0.f, 1.f);
+      break;
+    case StunImmunity:
+      NoXuanYun = true;
+      break;
+    case FreezeImmunity:
+      NoBingDong = true;
+      break;
+    case SlowImmunity:
+      NoJianSu = true;
+      break;
     case OpeningStatus:
       AddBuff({static_cast<float>(affix.IndexGrowUp), static_cast<float>(affix.LineGrowUp)},
               affix.AffixBase, SR->Level);
       break;
-    case Combo: MoreAttNumber += value; break;
-    case OpeningEnergy: MpNow = MaxMp() * Percent(value); break;
-    case ArmorLimit: lower(ArmorRatio); break;
-    case ResLimit: lower(ResRatio); break;
+    case Combo:
+      MoreAttNumber += value;
+      break;
+    case OpeningEnergy:
+      MpNow = MaxMp() * Percent(value);
+      break;
+    case ArmorLimit:
+      lower(ArmorRatio);
+      break;
+    case ResLimit:
+      lower(ResRatio);
+      break;
   }
 }
 

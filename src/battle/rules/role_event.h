@@ -43,7 +43,7 @@ class RoleEvent final : public Fighter {
   const model::RolePtr SR;
   const model::BaseClass ProfessionID;
   const int number;  ///< Its place in the team and in every threat list.
-  int pos;  ///< Its cell.
+  int pos;           ///< Its cell.
 
   float MpNow = 0;  ///< The profession's energy.
   float Shield = 0;

@@ -35,13 +35,20 @@ void RoleEvent::AddBuff(SoloBuff stack, int id, int level, bool aura) {
 
 int RoleEvent::ResistanceTo(StatusKind kind) const {
   switch (kind) {
-    case StatusKind::Bleed: return NoBlood;
-    case StatusKind::Burn: return NoBurn;
-    case StatusKind::Poison: return NoPoison;
-    case StatusKind::Slow: return NoJianSu ? 100 : 0;
-    case StatusKind::Freeze: return NoBingDong ? 100 : 0;
-    case StatusKind::Stun: return NoXuanYun ? 100 : 0;
-    default: return 0;
+    case StatusKind::Bleed:
+      return NoBlood;
+    case StatusKind::Burn:
+      return NoBurn;
+    case StatusKind::Poison:
+      return NoPoison;
+    case StatusKind::Slow:
+      return NoJianSu ? 100 : 0;
+    case StatusKind::Freeze:
+      return NoBingDong ? 100 : 0;
+    case StatusKind::Stun:
+      return NoXuanYun ? 100 : 0;
+    default:
+      return 0;
   }
 }
 
@@ -71,16 +78,36 @@ void RoleEvent::ApplyStatus(const Status& status) {
   const float share = status.value / 100;
   using enum StatusKind;
   switch (status.BuffType) {
-    case DamageDown: AttMore = std::max(AttMore * (1 - share), 0.f); break;
-    case DamageUp: AttMore *= 1 + share; break;
-    case Slow: Speed -= points; break;
-    case Haste: Speed += points; break;
-    case DodgeUp: Dodge += points; break;
-    case DodgeDown: Dodge -= points; break;
-    case HitUp: Hit += points; break;
-    case HitDown: Hit -= points; break;
-    case CritUp: Crit += engine::Truncate(status.value); break;
-    case EnergyUp: MpUp *= 1 + share; break;
+    case DamageDown:
+      AttMore = std::max(AttMore * (1 - share), 0.f);
+      break;
+    case DamageUp:
+      AttMore *= 1 + share;
+      break;
+    case Slow:
+      Speed -= points;
+      break;
+    case Haste:
+      Speed += points;
+      break;
+    case DodgeUp:
+      Dodge += points;
+      break;
+    case DodgeDown:
+      Dodge -= points;
+      break;
+    case HitUp:
+      Hit += points;
+      break;
+    case HitDown:
+      Hit -= points;
+      break;
+    case CritUp:
+      Crit += engine::Truncate(status.value);
+      break;
+    case EnergyUp:
+      MpUp *= 1 + share;
+      break;
     case ManaUp:
       if (model::UsesMana(ProfessionID)) MpUp *= 1 + share;
       break;
@@ -101,7 +128,8 @@ void RoleEvent::ApplyStatus(const Status& status) {
       HpUp *= SR->Professionid == kDeathLord ? 4.f : 2.f;
       JianShang = true;
       break;
-    default: ApplyCommonStatus(status, kLeastDamageTaken);
+    default:
+      ApplyCommonStatus(status, kLeastDamageTaken);
   }
 }
 
@@ -119,7 +147,8 @@ void RoleEvent::BurnWithAura(Blow blow, float own_share, float seconds) {
   Damage(blow * own_share, {.level = SR->Level, .notip = true});
   if (ProfessionID == BaseClass::Warrior) MpNow += kAuraRagePerSecond * seconds;
   for (EnemyEvent& enemy : arena_.EnemyEventList) {
-    AllAttDamage += std::max(enemy.Damage(blow * enemy.DotR, {.attacker = this, .notip = true}), 0.f);
+    AllAttDamage +=
+        std::max(enemy.Damage(blow * enemy.DotR, {.attacker = this, .notip = true}), 0.f);
   }
 }
 

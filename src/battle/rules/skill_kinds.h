@@ -112,7 +112,9 @@ enum class Twist : std::uint8_t {
 inline CastCondition ConditionOf(const core::Skill& skill) {
   return static_cast<CastCondition>(skill.TacTypes);
 }
-inline Receiver ReceiverOf(const core::Skill& skill) { return static_cast<Receiver>(skill.BuffTar); }
+inline Receiver ReceiverOf(const core::Skill& skill) {
+  return static_cast<Receiver>(skill.BuffTar);
+}
 inline Boost BoostOf(const core::Skill& skill) { return static_cast<Boost>(skill.MoreType); }
 
 inline Aim AimOf(const core::EnemySkill& skill) { return static_cast<Aim>(skill.AttTar); }

@@ -92,7 +92,7 @@ struct Status {
   StatusKind BuffType;
   Stacking AddType;
   bool Magic;
-  int AddValue;  ///< The most stacks on an enemy; 0 for no limit.
+  int AddValue;                        ///< The most stacks on an enemy; 0 for no limit.
   std::vector<SoloBuff> SoloBuffList;  ///< Oldest first.
   float value = 0;
   int ren = -1;       ///< On an enemy: the follower who applied it last, or -1.

@@ -13,8 +13,9 @@ namespace {
 
 using enum Scenery;
 
-constexpr std::array kSceneryOfMap{Forest, Plain, Plain, Coast,  Forest, Forest,  Crags,   Snow,  Volcano,
-                                   Plain,  Plain, Crags, Graves, Arcane, Volcano, Volcano, Graves};
+constexpr std::array kSceneryOfMap{Forest, Plain,  Plain,   Coast,   Forest, Forest,
+                                   Crags,  Snow,   Volcano, Plain,   Plain,  Crags,
+                                   Graves, Arcane, Volcano, Volcano, Graves};
 
 struct Look {
   unsigned sky;

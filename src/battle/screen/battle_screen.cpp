@@ -30,7 +30,8 @@ constexpr ui::Rect kFootnote{0, -750, 1048, 108};
 void BattleScreen::OnAttach() {
   node().Add<engine::PointerBlocker>();
   backdrop_ = &ui::AddImage(node(), "Backdrop", engine::kCanvas);
-  EnemyListTransform = &node().AddChild("EnemyList", ui::Rect::Around(kEnemyAreaCenter, kEnemyAreaSize));
+  EnemyListTransform =
+      &node().AddChild("EnemyList", ui::Rect::Around(kEnemyAreaCenter, kEnemyAreaSize));
   AddGrid();
   hint_ = &ui::AddLabel(node(), "Hint", kFootnote, {}, ui::kNote);
   retreat_ = &ui::AddButton(node(), "Escape", ui::ButtonAt(0, -872), "逃跑", EscapeBTN).node();
@@ -74,8 +75,10 @@ void BattleScreen::AddCards() {
     cards_.push_back(&place.Add<EnemyCard>(enemy));
   }
   for (const RoleEvent& follower : arena_->RoleEventList) {
-    Node& place = cells_.at(follower.pos)->node().AddChild(engine::InstanceName("PreFab/RoleEvent"),
-                                                           ui::Rect::Around({}, CellView::kSize));
+    Node& place = cells_.at(follower.pos)
+                      ->node()
+                      .AddChild(engine::InstanceName("PreFab/RoleEvent"),
+                                ui::Rect::Around({}, CellView::kSize));
     auto& card = place.Add<RoleCard>(follower);
     ui::MakeButton(place, [this, &card] { BTN(card); });
     cards_.push_back(&card);
@@ -147,8 +150,8 @@ void BattleScreen::MoveREBTN(int cell) {
 void BattleScreen::SetEnterRE(RoleCard* card) {
   EnterRE = card;
   for (RoleCard* each : role_cards_) each->SetSelected(each == card);
-  hint_->text = card ? "点击空位移动，或点击同伴交换位置"
-                     : "点击追随者可以调整站位，近战技能只能在前排使用";
+  hint_->text =
+      card ? "点击空位移动，或点击同伴交换位置" : "点击追随者可以调整站位，近战技能只能在前排使用";
 }
 
 }  // namespace battle

@@ -9,8 +9,8 @@ namespace battle {
 namespace {
 
 constexpr float kCorner = ui::kCard.radius;
-constexpr ui::BoxStyle kCalmFloor{ui::kCard.bottom.WithAlpha(0.9f), ui::kWell.bottom.WithAlpha(0.9f),
-                                  ui::kLine, 2, kCorner};
+constexpr ui::BoxStyle kCalmFloor{ui::kCard.bottom.WithAlpha(0.9f),
+                                  ui::kWell.bottom.WithAlpha(0.9f), ui::kLine, 2, kCorner};
 
 struct Warning {
   bool CellThreat::*applies;
@@ -60,7 +60,8 @@ void CellView::Refresh(const Arena& arena, const CellThreat& threat) {
   const auto marker = std::ranges::find(arena.markers, cell_, &SizeGrow::REPos);
   marker_->node().SetActive(marker != arena.markers.end());
   if (marker != arena.markers.end()) {
-    marker_->style = ui::Flat((marker->explodes() ? kSoakColor : kStrikeColor).WithAlpha(0.6f), kCorner);
+    marker_->style =
+        ui::Flat((marker->explodes() ? kSoakColor : kStrikeColor).WithAlpha(0.6f), kCorner);
     marker_->node().size = kSize * marker->size;
   }
   const auto ground = std::ranges::find(arena.GroundList, cell_, &GroundEffect::cell);

@@ -11,7 +11,8 @@ void DamageMeter::OnAttach() {
   for (const RoleEvent& follower : arena_.RoleEventList) {
     const float x = (static_cast<float>(follower.number) + 0.5f) * size.x - node().size.x / 2;
     const ui::Rect place = ui::Rect::Around({x, 0}, size).Inset(4);
-    engine::Node& panel = ui::AddBox(node(), std::to_string(follower.number), place, ui::kWell).node();
+    engine::Node& panel =
+        ui::AddBox(node(), std::to_string(follower.number), place, ui::kWell).node();
     ui::AddLabel(panel, "Name", {0, 22, place.w - 16, 40},
                  engine::EscapeMarkup(follower.SR->GetRoleName()), ui::kSmall);
     bars_.push_back(&ui::AddBar(panel, "Damage", {0, -22, place.w - 16, 38}, ui::kHeat));

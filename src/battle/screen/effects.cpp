@@ -55,13 +55,26 @@ void Effects::Float(const Cue& cue, Vec2 from) {
                 from, size);
   };
   switch (cue.kind) {
-    case Cue::Kind::Skill: FloatName(fmt::format("<color=black>{0}</color>", cue.name), from); break;
-    case Cue::Kind::Miss: FloatNumber("未命中", from, 0.8f); break;
-    case Cue::Kind::Hurt: number("red", '-', 1); break;
-    case Cue::Kind::CriticalHurt: number("orange", '-', 1.25f); break;
-    case Cue::Kind::Heal: number("green", '+', 1); break;
-    case Cue::Kind::Shield: number("yellow", '+', 1); break;
-    default: break;
+    case Cue::Kind::Skill:
+      FloatName(fmt::format("<color=black>{0}</color>", cue.name), from);
+      break;
+    case Cue::Kind::Miss:
+      FloatNumber("未命中", from, 0.8f);
+      break;
+    case Cue::Kind::Hurt:
+      number("red", '-', 1);
+      break;
+    case Cue::Kind::CriticalHurt:
+      number("orange", '-', 1.25f);
+      break;
+    case Cue::Kind::Heal:
+      number("green", '+', 1);
+      break;
+    case Cue::Kind::Shield:
+      number("yellow", '+', 1);
+      break;
+    default:
+      break;
   }
 }
 
@@ -105,8 +118,8 @@ void Effects::Paint(engine::Painter& painter) const {
       const float width = 34 - behind * 6;
       const engine::Color color = spark.color.WithAlpha(1 - behind / kSparkTrail);
       const Vec2 place = spark.from + (spark.to - spark.from) * along;
-      painter.Draw(
-          engine::DrawBox{engine::Rect::Around(place, {width, width}), ui::Flat(color, ui::kRound)});
+      painter.Draw(engine::DrawBox{engine::Rect::Around(place, {width, width}),
+                                   ui::Flat(color, ui::kRound)});
     }
   }
 }

@@ -10,8 +10,9 @@ namespace {
 using engine::Node;
 
 constexpr float kBarWidth = 232;
-constexpr ui::BoxStyle kLair{ui::kEnemyHealth.Shaded(0.3f).WithAlpha(0.9f), ui::kNight.WithAlpha(0.9f),
-                             ui::kEnemyHealth.Shaded(0.8f), 4, ui::kRound};
+constexpr ui::BoxStyle kLair{ui::kEnemyHealth.Shaded(0.3f).WithAlpha(0.9f),
+                             ui::kNight.WithAlpha(0.9f), ui::kEnemyHealth.Shaded(0.8f), 4,
+                             ui::kRound};
 constexpr std::array<ui::Vec2, FighterCard::kStatusIcons> kStatusPlaces{
     {{-110, -143}, {-66, -143}, {-22, -143}, {22, -143}, {66, -143}, {110, -143}}};
 
@@ -21,7 +22,8 @@ std::string PictureOf(const core::Enemy& enemy, std::optional<StatusKind> form =
 }
 
 /// Adds the portrait in its disc and the name line, and returns the portrait.
-engine::Image& AddLikeness(Node& card, const core::Enemy& enemy, std::string name, float name_size) {
+engine::Image& AddLikeness(Node& card, const core::Enemy& enemy, std::string name,
+                           float name_size) {
   Node& disc = ui::AddBox(card, "Figure", {0, 66, 198, 198}, kLair).node();
   ui::AddLabel(card, "EnemyName", {0, -53, 290, name_size + 10}, std::move(name),
                ui::kOverlay.Sized(name_size));
@@ -41,7 +43,8 @@ Node& AddEnemyPreview(Node& parent, const core::Enemy& enemy) {
 
 void EnemyCard::OnAttach() {
   const core::Enemy& row = enemy_.ThisEnemt;
-  portrait_ = &AddLikeness(node(), row, fmt::format("{0} Lv:{1}", row.EnemeyName, enemy_.level), 28);
+  portrait_ =
+      &AddLikeness(node(), row, fmt::format("{0} Lv:{1}", row.EnemeyName, enemy_.level), 28);
   figure_ = portrait_->node().parent();
   hp_ = &ui::AddBar(node(), "Hp", {0, -89, kBarWidth, 32}, ui::kEnemyHealth);
   gauge_ = &ui::AddBar(node(), "Action", {0, -113, kBarWidth, 12}, ui::kGauge);

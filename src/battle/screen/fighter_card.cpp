@@ -16,7 +16,8 @@ constexpr float kFlinchSeconds = 0.12f;
 void FighterCard::AddStatusIcons(std::span<const ui::Vec2, kStatusIcons> places, float size) {
   engine::Node& list = node().AddChild("BuffList");
   for (std::size_t i = 0; i < kStatusIcons; ++i) {
-    ui::Tile& tile = ui::AddTile(list, std::to_string(i), ui::Rect::Around(places[i], {size, size}));
+    ui::Tile& tile =
+        ui::AddTile(list, std::to_string(i), ui::Rect::Around(places[i], {size, size}));
     // The icon is too small to hold the count inside its frame.
     tile.node().At("Corner").Place({0, -6, size + 6, size});
     tile.node().SetActive(false);

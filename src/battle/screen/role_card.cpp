@@ -22,8 +22,8 @@ void RoleCard::OnAttach() {
                   .node();
   SetSelected(false);
 
-  ui::Tile& tile = ui::AddTile(node(), "EventRole", {0, 74, 172, 172}, role.Sprite(),
-                               ui::RankColor(role.Grade));
+  ui::Tile& tile =
+      ui::AddTile(node(), "EventRole", {0, 74, 172, 172}, role.Sprite(), ui::RankColor(role.Grade));
   figure_ = &tile.node();
   portrait_ = &tile.image();
   Node& badge = ui::AddBox(node(), "FightNumber", {-70, 144, 40, 40}, ui::kPill).node();

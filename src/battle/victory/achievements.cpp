@@ -25,14 +25,18 @@ bool MeetsChallenge(const core::Collection& row, const Arena& arena) {
   const auto& party = arena.RoleEventList;
   const auto has_job = [&](const RoleEvent& one) { return JobOf(one) == row.Value; };
   switch (static_cast<Challenge>(row.Class)) {
-    case Challenge::FewMembers: return party.size() <= row.Value;
+    case Challenge::FewMembers:
+      return party.size() <= row.Value;
     case Challenge::InTime:
       return std::ranges::any_of(party, [&](const RoleEvent& one) {
         return !one.die && one.fighttime <= static_cast<float>(row.Value);
       });
-    case Challenge::WithoutJob: return std::ranges::none_of(party, has_job);
-    case Challenge::OnlyJob: return std::ranges::all_of(party, has_job);
-    case Challenge::Feat: return engine::InRange(arena.BatCJ, row.Value) && arena.BatCJ[row.Value];
+    case Challenge::WithoutJob:
+      return std::ranges::none_of(party, has_job);
+    case Challenge::OnlyJob:
+      return std::ranges::all_of(party, has_job);
+    case Challenge::Feat:
+      return engine::InRange(arena.BatCJ, row.Value) && arena.BatCJ[row.Value];
     case Challenge::OnlyBaseClass:
       return std::ranges::all_of(party, [&](const RoleEvent& one) {
         return static_cast<int>(one.ProfessionID) == row.Value;

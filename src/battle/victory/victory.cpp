@@ -41,7 +41,10 @@ void ShowSpoils(const core::EnemyTeam& team) {
   }
   if (!game.yijie || game.LargeBattleByte == 0) loot += RollPrayerStone();
   SettleOtherWorld(team);
-  core::Dialogue().Open("战斗胜利", std::move(loot)).SetPortrait("Battle/Victory").Choice("确定", WinAdd);
+  core::Dialogue()
+      .Open("战斗胜利", std::move(loot))
+      .SetPortrait("Battle/Victory")
+      .Choice("确定", WinAdd);
 }
 
 }  // namespace
