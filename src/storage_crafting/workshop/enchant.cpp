@@ -1,0 +1,83 @@
+#include "storage_crafting/workshop/enchant.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/numeric.h"
+#include "model/affix_value.h"
+
+namespace storage {
+namespace {
+
+using model::SoloEquipment;
+
+constexpr int kFirstLevelDust = 10;
+/// The dust that a slot must hold before the next one opens.
+constexpr int kDustToOpenNext = 70;
+/// Feeds the affixes that leave no dust of their own when salvaged.
+constexpr int kRareDust = 39;
+
+}  // namespace
+
+DustProgress ProgressOf(int dust) {
+  DustProgress progress{model::kLowestAffixLevel, dust, kFirstLevelDust};
+  while (progress.fed >= progress.needed) {
+    if (++progress.level == model::kTopAffixLevel) return {progress.level, 0, 0};
+    progress.fed -= progress.needed;
+    progress.needed *= 2;
+  }
+  return progress;
+}
+
+std::string SlotValue(int dust) {
+  const DustProgress progress = ProgressOf(dust);
+  return progress.needed == 0 ? "已满级" : fmt::format("{0}/{1}", progress.fed, progress.needed);
+}
+
+int DustID(int affix_id) {
+  const int dust = model::DustOf(core::Game().AffixList.at(affix_id));
+  return dust < 0 ? kRareDust : dust;
+}
+
+bool IsSlotOpen(const SoloEquipment& piece, int slot) {
+  return piece.SlotPointList.at(slot) != 0 && piece.PointList.at(slot).PointId >= 0;
+}
+
+int SlotAffix(const SoloEquipment& piece, int slot) {
+  if (!engine::InRange(piece.SlotPointList, slot) || !engine::InRange(piece.PointList, slot)) return -1;
+  // Enchant gear is made from ordinary templates, which need not name an affix for every place.
+  const auto& named = piece.Template().PointIdList;
+  if (IsSlotOpen(piece, slot) || !engine::InRange(named, slot)) return piece.PointList[slot].PointId;
+  return named[slot];
+}
+
+Refusal OpenSlot(SoloEquipment& piece, int slot) {
+  const int affix_id = SlotAffix(piece, slot);
+  if (affix_id < 0 || IsSlotOpen(piece, slot) ||
+      (slot > 0 && piece.SlotPointList[slot - 1] < kDustToOpenNext)) {
+    return "未达到解锁要求";
+  }
+  piece.PointList[slot] = model::MakeAffix(affix_id, model::kLowestAffixLevel);
+  piece.SlotPointList[slot] = 1;
+  piece.Recompute();
+  return {};
+}
+
+Refusal PointLevelUp(SoloEquipment& piece, int slot, int amount) {
+  if (!IsSlotOpen(piece, slot)) return "未达到解锁要求";
+  model::SoloEquipmentPoint& affix = piece.PointList[slot];
+  if (affix.PointLevel >= model::kTopAffixLevel) return "该词缀已经满级";
+  core::Item& dust = core::Game().RawItemList.at(DustID(affix.PointId));
+  if (dust.GetValue() <= amount) return "【" + dust.ItemName + "】不足";
+
+  dust.Change(-amount);
+  std::int16_t& fed = piece.SlotPointList[slot];
+  fed = engine::Saturate<std::int16_t>(fed + amount);
+  // A level-up may have taken the affix beyond its dust.
+  affix.PointLevel = std::max(affix.PointLevel, static_cast<std::int8_t>(ProgressOf(fed).level));
+  piece.Recompute();
+  return {};
+}
+
+}  // namespace storage
