@@ -1,11 +1,11 @@
 #include "storage_crafting/refusal.h"
 
-#include "core/manage.h"
+#include "core/ui/tips.h"
 
 namespace storage {
 
 bool Refused(const Refusal& refusal) {
-  if (refusal) core::NewTip(*refusal, 0, 1);
+  if (refusal) core::NewTip(*refusal);
   return refusal.has_value();
 }
 

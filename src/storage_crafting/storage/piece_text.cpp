@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/ui/theme.h"
 #include "engine/rich_text.h"
 #include "model/affix_text.h"
 
@@ -34,6 +35,11 @@ std::string CopyLine(const SoloEquipment& piece) {
 std::string PartName(model::PartKind part) {
   constexpr std::array kNames = {"头部", "胸部", "手部", "鞋子", "武器", "项链", "戒指"};
   return kNames.at(static_cast<std::size_t>(part));
+}
+
+std::string QualityName(int quality) {
+  constexpr std::array kNames = {"白色", "绿色", "蓝色", "金色", "橙色"};
+  return engine::Colored(kNames.at(quality), ui::RankColor(quality));
 }
 
 std::string EmptySprite(model::PartKind part) { return model::PieceSprite(part, -1); }

@@ -9,6 +9,8 @@ namespace storage {
 
 /// "武器", "头部", ...
 std::string PartName(model::PartKind part);
+/// "白色" to "橙色", in that colour.
+std::string QualityName(int quality);
 /// The picture of a part with nothing in it.
 std::string EmptySprite(model::PartKind part);
 

@@ -42,10 +42,9 @@ const core::Equipment& SuccessorOf(const SoloEquipment& piece) {
 }
 
 AdvancePrice PriceOfAdvance(const SoloEquipment& piece) {
-  core::Manage& game = core::Game();
   const int stone = kStoneBase + SuccessorOf(piece).BaseLevel / kLevelsPerStone;
   const int material = piece.Template().NextIDItem;
-  return {&game.ExpendItemList.at(stone), material > 0 ? &game.RawItemList.at(material) : nullptr};
+  return {&core::Consumable(stone), material > 0 ? &core::RawItem(material) : nullptr};
 }
 
 Refusal Advance(SoloEquipment& piece) {

@@ -98,7 +98,7 @@ PieceList AdvanceCandidates() {
   return Where(worn, [](const SoloEquipment& piece) {
     const core::Equipment& row = piece.Template();
     return row.NextID > 0 &&
-           (row.NextIDItem == 0 || core::Game().RawItemList.at(row.NextIDItem).GetValue() > 0);
+           (row.NextIDItem == 0 || core::RawItem(row.NextIDItem).GetValue() > 0);
   });
 }
 

@@ -68,7 +68,7 @@ Refusal PointLevelUp(SoloEquipment& piece, int slot, int amount) {
   if (!IsSlotOpen(piece, slot)) return "未达到解锁要求";
   model::SoloEquipmentPoint& affix = piece.PointList[slot];
   if (affix.PointLevel >= model::kTopAffixLevel) return "该词缀已经满级";
-  core::Item& dust = core::Game().RawItemList.at(DustID(affix.PointId));
+  core::Item& dust = core::RawItem(DustID(affix.PointId));
   if (dust.GetValue() <= amount) return "【" + dust.ItemName + "】不足";
 
   dust.Change(-amount);

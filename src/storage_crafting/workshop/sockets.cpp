@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/ids.h"
 #include "engine/numeric.h"
 #include "model/affix_value.h"
 #include "model/roster.h"
@@ -124,7 +125,7 @@ void CompleteRuneWord(SoloEquipment& piece) {
 Refusal CheckInlay(const SoloEquipment& piece, int socket, int rune) {
   if (Refusal refusal = CheckRuneInStock(rune)) return refusal;
   if (piece.SlotPointList.at(socket) >= 0) return kSocketTaken;
-  const std::string& name = core::Game().RuneItemList.at(rune).ItemName;
+  const std::string& name = core::Rune(rune).ItemName;
   const int affix_id = GetID(rune, piece);
   if (affix_id < 0) return "该装备不能插入【" + name + "】";
   const bool repeats = std::ranges::any_of(model::FilledAffixes(piece.PointList),
@@ -144,7 +145,7 @@ int SocketsToPunch(const SoloEquipment& piece) {
 Refusal CheckPunch(const SoloEquipment& piece) {
   const int sockets = SocketsToPunch(piece);
   if (sockets == 0) return kNoRoom;
-  const core::Item& punch = core::Game().ExpendItemList.at(kPunchItem);
+  const core::Item& punch = core::Consumable(ids::kPunch);
   if (punch.GetValue() < sockets) return fmt::format("【{0}】数量不足{1}个", punch.ItemName, sockets);
   return {};
 }
@@ -152,7 +153,7 @@ Refusal CheckPunch(const SoloEquipment& piece) {
 Refusal Punch(SoloEquipment& piece) {
   if (Refusal refusal = CheckPunch(piece)) return refusal;
   const int sockets = SocketsToPunch(piece);
-  core::Game().ExpendItemList.at(kPunchItem).Change(-sockets);
+  core::Consumable(ids::kPunch).Change(-sockets);
   piece.SlotPointList.assign(sockets, model::kEmptySocket);
   piece.BasePointList.push_back(model::MakeAffix(kSocketLabelBase + sockets, model::kTopAffixLevel));
   piece.ZhuBao = SocketKind::Punched;
@@ -172,14 +173,14 @@ int GetID(int rune, const SoloEquipment& piece) {
 }
 
 Refusal CheckRuneInStock(int rune) {
-  const core::Item& stone = core::Game().RuneItemList.at(rune);
+  const core::Item& stone = core::Rune(rune);
   if (stone.GetValue() <= 0) return "【" + stone.ItemName + "】数量不足";
   return {};
 }
 
 Refusal Inlay(SoloEquipment& piece, int socket, int rune) {
   if (Refusal refusal = CheckInlay(piece, socket, rune)) return refusal;
-  core::Game().RuneItemList.at(rune).Change(-1);
+  core::Rune(rune).Change(-1);
   piece.PointList.at(FilledPlaces(piece)) =
       model::MakeAffix(GetID(rune, piece), RuneAffixLevel(piece.ZhuBao));
   piece.SlotPointList[socket] = static_cast<std::int16_t>(rune);

@@ -7,8 +7,6 @@
 
 namespace storage {
 
-/// The consumable that punching takes, one per socket.
-inline constexpr int kPunchItem = 22;
 /// What `GetID` gives for a rune that has no affix for a piece.
 inline constexpr int kNoRuneAffix = -2;
 inline constexpr const char* kSocketTaken = "这个位置已经插入符文了";

@@ -10,24 +10,17 @@
 
 namespace storage {
 
-/// The values of `RuneWorkshop::GongNeng`.
-enum class WorkshopMode : std::uint8_t {
-  Punch = 0,
-  Inlay = 1,
-  Enchant = 2,
-  Swallow = 3,
-  LevelUp = 4,
-  LevelUpWorn = 5,
-  Advance = 6,
-  Deposit = 8,
-};
+/// The quest that finds the workshop a craftsman.
+inline constexpr int kWorkshopQuest = 6;
+
+enum class WorkshopMode : std::uint8_t { Punch, Inlay, Enchant, Swallow, LevelUp, Advance };
 
 /// Opens the panel with the list of pieces that `mode` can work on. `on_close` runs once the player
-/// has closed it. The level-up of one given piece and the deposit have openers of their own.
+/// has closed it.
 void OpenWorkshop(WorkshopMode mode, engine::Action on_close = {});
 
-/// Opens the level-up of one stored or worn piece.
-void OpenLevelUp(model::PiecePtr piece, bool worn, engine::Action on_close);
+/// Opens the level-up of one stored or worn piece. Its wearer is the opener's to re-derive.
+void OpenLevelUp(model::PiecePtr piece, engine::Action on_close);
 
 /// The other side of the deposit, in which a legendary piece is put into the void for a trade code.
 struct VoidDeposit {

@@ -1,0 +1,103 @@
+// The panel's enchant mode.
+
+#include <fmt/core.h>
+
+#include <array>
+
+#include "core/goods.h"
+#include "storage_crafting/storage/piece_text.h"
+#include "storage_crafting/workshop/candidates.h"
+#include "storage_crafting/workshop/enchant.h"
+#include "storage_crafting/workshop/stations.h"
+
+namespace storage {
+namespace {
+
+using model::SoloEquipment;
+
+constexpr std::array kBulkFeeds = {10, 100};
+
+/// The player sees affix levels as 0 to 10.
+int ShownLevel(const model::SoloEquipmentPoint& affix) {
+  return affix.PointLevel - model::kLowestAffixLevel;
+}
+
+core::Goods DustGoods(const SoloEquipment& piece, int slot) {
+  return core::GoodsOf(core::ItemKind::Raw, DustID(SlotAffix(piece, slot)));
+}
+
+void PreviewFeed(RuneWorkshop& panel, int slot);
+
+/// Follows a change of a slot: redraws the piece and keeps the slot in hand.
+void ShowChanged(RuneWorkshop& panel, int slot) {
+  panel.Set(panel.target());
+  panel.list().Redraw();
+  PreviewFeed(panel, slot);
+}
+
+void OfferFeeds(RuneWorkshop& panel, int slot, std::int64_t dust_held) {
+  const auto feed = [&panel, slot](int amount) {
+    return [&panel, slot, amount] {
+      if (Worked(PointLevelUp(*panel.target(), slot, amount))) ShowChanged(panel, slot);
+    };
+  };
+  if (panel.target()->PointList[slot].PointLevel >= model::kTopAffixLevel) {
+    return panel.ShowAction("满级", feed(1));
+  }
+  panel.ShowAction("升级", feed(1));
+  for (int i = 0; i < static_cast<int>(kBulkFeeds.size()); ++i) {
+    if (dust_held > kBulkFeeds[i]) panel.ShowBulkFeed(i, feed(kBulkFeeds[i]));
+  }
+}
+
+void PreviewFeed(RuneWorkshop& panel, int slot) {
+  const SoloEquipment& piece = *panel.target();
+  const model::SoloEquipmentPoint& affix = piece.PointList.at(slot);
+  const core::Goods dust = DustGoods(piece, slot);
+  panel.MarkSlot(slot);
+  panel.SetText(fmt::format("{0}\n\n<b>升级词缀：{1}(等级：{2}　进度：{3})</b>",
+                            PlainAffixText(piece.PointList, piece), PlainAffixText({affix}, piece),
+                            ShownLevel(affix), SlotValue(piece.SlotPointList[slot])));
+  panel.SetNote(fmt::format("消耗【{}】（拥有{}，须留下至少1个）", dust.name, dust.held));
+  panel.HideActions();
+  OfferFeeds(panel, slot, dust.held);
+}
+
+void PreviewOpening(RuneWorkshop& panel, int slot) {
+  const SoloEquipment& piece = *panel.target();
+  panel.MarkSlot(slot);
+  panel.SetText(PlainAffixText(piece.PointList, piece) + "\n\n<b>解锁新词缀：" +
+                AffixPreview(SlotAffix(piece, slot), "XX") + "（需求前一词缀等级3）</b>");
+  panel.SetNote("解锁不消耗任何材料");
+  panel.HideActions();
+  panel.ShowAction("解锁", [&panel, slot] {
+    if (Worked(OpenSlot(*panel.target(), slot))) ShowChanged(panel, slot);
+  });
+}
+
+void DrawDustSlots(RuneWorkshop& panel) {
+  const SoloEquipment& piece = *panel.target();
+  panel.SetText(PlainAffixText(piece.PointList, piece));
+  panel.SetNote("该装备没有附魔槽");
+  for (int slot = 0; slot < RuneWorkshop::kSlotCount; ++slot) {
+    if (SlotAffix(piece, slot) < 0) continue;
+    const bool open = IsSlotOpen(piece, slot);
+    ui::Tile& tile = panel.ShowSlot(slot, DustGoods(piece, slot).sprite, [&panel, slot, open] {
+      open ? PreviewFeed(panel, slot) : PreviewOpening(panel, slot);
+    });
+    tile.SetCorner(open ? fmt::format("{}级", ShownLevel(piece.PointList[slot])) : "未解锁");
+    if (!open) tile.image().color = ui::kUnavailable;
+    panel.SetNote("点击右上方的附魔槽以解锁或升级词缀");
+  }
+}
+
+}  // namespace
+
+Station EnchantStation() {
+  return {.title = "附魔",
+          .empty_text = "仓库里没有可以附魔的装备\n需要打造、缝制的装备或带有“融合”的装备",
+          .candidates = EnchantCandidates,
+          .draw = DrawDustSlots};
+}
+
+}  // namespace storage
