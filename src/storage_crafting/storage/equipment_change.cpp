@@ -17,7 +17,9 @@ constexpr float kSideY = 355;
 
 /// One of the two pieces that are compared.
 Node& AddSide(Node& panel, std::string name, float x, std::string caption) {
-  Node& side = ui::AddBox(panel, std::move(name), engine::Rect::Around({x, kSideY}, kSideSize), ui::kWell).node();
+  Node& side =
+      ui::AddBox(panel, std::move(name), engine::Rect::Around({x, kSideY}, kSideSize), ui::kWell)
+          .node();
   ui::AddLabel(side, "Caption", {0, 368, 440, 44}, std::move(caption), ui::kNote);
   ui::AddTile(side, "Image", {-154, 266, 140, 140});
   ui::AddLabel(side, "Name", {82, 266, 300, 150}, {}, ui::kBody, ui::Align::kLeft);
@@ -44,17 +46,23 @@ void ShowNothing(Node& side, model::PartKind part) {
 void EquipmentChange::OnAttach() {
   panel_ = &ui::AddWindow(node(), kWindow, "更换装备");
   constexpr engine::Rect kSideButton{0, -338, 300, 96};
-  ui::AddButton(AddSide(*panel_, "Old", -kSideX, "当前装备"), "TuoXia", kSideButton, "卸下", [this] { TuoXia(); });
+  ui::AddButton(AddSide(*panel_, "Old", -kSideX, "当前装备"), "TuoXia", kSideButton, "卸下",
+                [this] { TuoXia(); });
 
-  Node& hint = ui::AddBox(*panel_, "Hint", engine::Rect::Around({kSideX, kSideY}, kSideSize), ui::kWell).node();
+  Node& hint =
+      ui::AddBox(*panel_, "Hint", engine::Rect::Around({kSideX, kSideY}, kSideSize), ui::kWell)
+          .node();
   ui::AddImage(hint, "Image", {0, 60, 130, 130}, "Storage/Choose").color = ui::kUnavailable;
   ui::AddLabel(hint, "Text", {0, -60, 440, 60}, "在下方选择一件装备", ui::kNote);
   Node& candidate = AddSide(*panel_, "New", kSideX, "替换为");
-  ui::AddButton(candidate, "ChangeNewE", kSideButton, "穿戴", [this] { ChangeNewE(); }, ui::Emphasis::kPrimary);
+  ui::AddButton(
+      candidate, "ChangeNewE", kSideButton, "穿戴", [this] { ChangeNewE(); },
+      ui::Emphasis::kPrimary);
   candidate.SetActive(false);
 
   list_ = &AddPieceGrid(*panel_, "List", {0, -400, 984, 680});
-  ui::AddButton(*panel_, "ShaiXuanBTN", ui::ButtonAt(-kSideX, -812), "查找", [this] { filter_->node().SetActive(true); });
+  ui::AddButton(*panel_, "ShaiXuanBTN", ui::ButtonAt(-kSideX, -812), "查找",
+                [this] { filter_->node().SetActive(true); });
   ui::AddButton(*panel_, "Out", ui::ButtonAt(kSideX, -812), "返回", [this] { node().Destroy(); });
 
   filter_ = &kShaiXuanObj.Instantiate(node());
@@ -75,7 +83,8 @@ void EquipmentChange::StarSet(model::RolePtr role, model::Slot slot, engine::Act
     ShowPiece(old, worn);
   }
   old.At("TuoXia").SetActive(!worn.IsEmpty());
-  filter_->Set(part, [this] { FindEquip(); }, [this] { filter_->node().SetActive(false); });
+  filter_->Set(
+      part, [this] { FindEquip(); }, [this] { filter_->node().SetActive(false); });
   FindEquip();
 }
 
@@ -110,7 +119,8 @@ void EquipmentChange::Finish() {
 }
 
 void OpenEquipmentChange(model::RolePtr role, model::Slot slot, engine::Action on_changed) {
-  kEquipmentChange.Instantiate(*core::Game().MiniGame).StarSet(std::move(role), slot, std::move(on_changed));
+  kEquipmentChange.Instantiate(*core::Game().MiniGame)
+      .StarSet(std::move(role), slot, std::move(on_changed));
 }
 
 }  // namespace storage

@@ -27,7 +27,8 @@ void EquipmentDetails::OnAttach() {
 
   picture_ = &ui::AddTile(card, "EquipmentImage", {-365, 215, 160, 160});
   lock_ = &ui::AddIconButton(card, "Lock", {-220, 215, 110, 120}, {}, {}, [this] { LockSet(); });
-  title_ = &ui::AddLabel(card, "EquipmentText", {-305, 5, 280, 220}, {}, ui::kHeading, ui::Align::kLeft);
+  title_ =
+      &ui::AddLabel(card, "EquipmentText", {-305, 5, 280, 220}, {}, ui::kHeading, ui::Align::kLeft);
   title_->valign = engine::VAlign::kTop;
   constexpr engine::Rect kAffixes{147, 55, 600, 484};
   ui::AddBox(card, "Well", kAffixes, ui::kWell);
@@ -60,7 +61,8 @@ void EquipmentDetails::SetCK(model::PiecePtr piece, engine::Action on_changed) {
 void EquipmentDetails::SetND(model::PiecePtr piece) {
   piece_ = std::move(piece);
   SetBase();
-  for (const engine::Button* control : {change_, level_up_, lock_}) control->node().SetActive(false);
+  for (const engine::Button* control : {change_, level_up_, lock_})
+    control->node().SetActive(false);
 }
 
 void EquipmentDetails::SetBase() {

@@ -13,9 +13,11 @@ void EquipmentUI::OnAttach() {
   const engine::Rect rect = node().LocalRect();
   glow_ = &ui::AddBox(node(), "Chosen", rect.Inset(-8), ui::Flat(ui::kGold, 25)).node();
   tile_ = &ui::AddTile(node(), "Background", rect);
-  lock_ = &ui::AddImage(node(), "Lock", {rect.left() + 28, rect.top() - 28, 40, 40}, "Storage/Lock").node();
+  lock_ = &ui::AddImage(node(), "Lock", {rect.left() + 28, rect.top() - 28, 40, 40}, "Storage/Lock")
+               .node();
   new_marker_ = &ui::AddBox(node(), "NewE", {rect.right() - 22, rect.top() - 22, 44, 44},
-                            ui::Flat(ui::kEnemyHealth, ui::kRound)).node();
+                            ui::Flat(ui::kEnemyHealth, ui::kRound))
+                     .node();
   ui::AddLabel(*new_marker_, "Text", {}, "新", ui::kOverlay);
   button_ = &ui::MakeButton(node());
   for (engine::Node* mark : {glow_, lock_, new_marker_}) mark->SetActive(false);
@@ -47,7 +49,8 @@ void EquipmentUI::SetSJSP(model::PiecePtr piece) {
   tile_->Set(piece_->Sprite(), engine::kWhite);
   tile_->SetCorner(owned < FragmentsNeeded(*piece_) ? fmt::format("<color=red>{0}</color>", owned)
                                                     : std::to_string(owned));
-  ui::AddImage(node(), "Fragments", engine::Rect::Around(new_marker_->position, {56, 56}), "Storage/Fragments");
+  ui::AddImage(node(), "Fragments", engine::Rect::Around(new_marker_->position, {56, 56}),
+               "Storage/Fragments");
 }
 
 void EquipmentUI::ShowNewMarker(bool shown) { new_marker_->SetActive(shown); }

@@ -38,7 +38,8 @@ class Warehouse : public engine::Component {
     tabs_ = &ui::AddTabs(node(), "Tabs", {0, 650, 980, 96}, labels);
     tabs_->on_change = [this](int tab) { OpenEquip(tab); };
     grid_ = &AddPieceGrid(node(), "List", kList);
-    ui::AddLabel(node(), "Hint", {-250, -650, 460, 60}, "点击装备可查看详情", ui::kNote, ui::Align::kLeft);
+    ui::AddLabel(node(), "Hint", {-250, -650, 460, 60}, "点击装备可查看详情", ui::kNote,
+                 ui::Align::kLeft);
     ui::AddButton(node(), "ShaiXuanBTN", {135, -650, 220, 92}, "查找", [this] { OpenFilter(); });
     ui::AddButton(node(), "ZhengLi", {375, -650, 220, 92}, "整理", [this] {
       SortByTemplate(part());
@@ -107,11 +108,12 @@ class Warehouse : public engine::Component {
 
   void OpenFilter() {
     ShaiXuan& filter = kShaiXuanObj.Instantiate(*core::Game().MiniGame);
-    filter.Set({},
-               [self = engine::Handle(*this), &filter] {
-                 if (self) self->ShowResults(filter.criteria());
-               },
-               [&filter] { filter.node().Destroy(); });
+    filter.Set(
+        {},
+        [self = engine::Handle(*this), &filter] {
+          if (self) self->ShowResults(filter.criteria());
+        },
+        [&filter] { filter.node().Destroy(); });
   }
 
   std::vector<PartKind> parts_;
@@ -125,7 +127,9 @@ class Warehouse : public engine::Component {
 };
 
 void OpenWarehouse(std::string title, std::vector<PartKind> parts) {
-  core::InHouse({.title = std::move(title)}).AddChild("ItemList", core::kHouseContent).Add<Warehouse>(std::move(parts));
+  core::InHouse({.title = std::move(title)})
+      .AddChild("ItemList", core::kHouseContent)
+      .Add<Warehouse>(std::move(parts));
 }
 
 }  // namespace

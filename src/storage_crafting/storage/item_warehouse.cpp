@@ -29,8 +29,10 @@ constexpr std::array<Shelf, 3> kShelves{{
 void AddItem(Node& cell, const core::Goods& goods) {
   Node& item = ui::AddBox(cell, "Item", cell.LocalRect().Inset(7), ui::kCard).node();
   ui::AddImage(item, "ItemImage", {0, 45, 116, 116}, goods.sprite);
-  ui::AddLabel(item, "ItemName", {0, -62, 216, 88},
-               fmt::format("{0}\n{1}", goods.name, engine::Colored(std::to_string(goods.held), ui::kGold)), ui::kSmall);
+  ui::AddLabel(
+      item, "ItemName", {0, -62, 216, 88},
+      fmt::format("{0}\n{1}", goods.name, engine::Colored(std::to_string(goods.held), ui::kGold)),
+      ui::kSmall);
   item.Add<core::MiaoShu>(goods.description);
 }
 

@@ -18,8 +18,9 @@ using core::Equipment;
 using engine::Node;
 using model::PartKind;
 
-constexpr std::array kTabParts = {PartKind::Arms, PartKind::Head,     PartKind::Body, PartKind::Hand,
-                                  PartKind::Foot, PartKind::Necklace, PartKind::Ring};
+constexpr std::array kTabParts = {PartKind::Arms, PartKind::Head, PartKind::Body,
+                                  PartKind::Hand, PartKind::Foot, PartKind::Necklace,
+                                  PartKind::Ring};
 constexpr engine::Rect kWindow{0, -30, 1040, 1780};
 constexpr const char* kSetAllHelp =
     "<size=30>更改该参数会将拾取规则低于该参数的选项变更为改参数\n"
@@ -62,8 +63,8 @@ class PickSoloEquip : public engine::Component {
     const float head_y = rect.top() - kHeadHeight / 2;
     ui::AddTile(node(), "EImage", {rect.left() + 74, head_y, 100, 100},
                 row_ ? model::PieceSprite(*row_) : EmptySprite(part_));
-    ui::AddLabel(node(), "EName", {60, head_y, width - 120, 80}, row_ ? row_->EquipmentName : "全部设置",
-                 ui::kHeading, ui::Align::kLeft);
+    ui::AddLabel(node(), "EName", {60, head_y, width - 120, 80},
+                 row_ ? row_->EquipmentName : "全部设置", ui::kHeading, ui::Align::kLeft);
     AddControls(rect.bottom() + kControlsHeight / 2);
     ShowRule();
   }
@@ -77,7 +78,8 @@ class PickSoloEquip : public engine::Component {
  private:
   void AddControls(float y) {
     std::vector<std::string> qualities;
-    for (int quality = 0; quality < kQualityCount; ++quality) qualities.push_back(QualityName(quality));
+    for (int quality = 0; quality < kQualityCount; ++quality)
+      qualities.push_back(QualityName(quality));
     ui::AddLabel(node(), "Caption", {-405, y, 90, 60}, "品质", ui::kNote);
     quality_ = &ui::AddDropdown(node(), "ED", {-255, y, 200, 90}, std::move(qualities));
     quality_->on_change = [this](int quality) {
@@ -88,7 +90,8 @@ class PickSoloEquip : public engine::Component {
     enhancement_ = &AddField("QiangHua", {350, y}, "强化", &Equipment::PickQiangHua);
   }
 
-  engine::InputField& AddField(std::string name, engine::Vec2 at, std::string caption, RuleValue value) {
+  engine::InputField& AddField(std::string name, engine::Vec2 at, std::string caption,
+                               RuleValue value) {
     ui::AddLabel(node(), "Caption", {at.x - 135, at.y, 90, 60}, std::move(caption), ui::kNote);
     engine::InputField& field = ui::AddInput(node(), std::move(name), {at.x, at.y, 170, 90});
     field.on_end_edit = [this, value](const std::string& typed) {
@@ -102,7 +105,8 @@ class PickSoloEquip : public engine::Component {
 
   void TakeTyped(RuleValue value, std::string_view typed) {
     for (const ResetWord& reset : kResetWords) {
-      if (!row_ && reset.field == value && reset.word == typed) return ResetRules(part_, reset.cleared);
+      if (!row_ && reset.field == value && reset.word == typed)
+        return ResetRules(part_, reset.cleared);
     }
     if (const auto number = ParseRuleValue(typed)) Change(value, *number);
   }
@@ -128,7 +132,8 @@ class PickEquip : public engine::Component {
   void OnAttach() override {
     Node& panel = ui::AddWindow(node(), kWindow, "拾取规则");
     ui::AddLabel(panel, "Help", {0, 712, 960, 90},
-                 "新掉落的装备若品质或等级低于规则，且强化不高于所设的值，将被自动分解。", ui::kNote, ui::Align::kLeft);
+                 "新掉落的装备若品质或等级低于规则，且强化不高于所设的值，将被自动分解。",
+                 ui::kNote, ui::Align::kLeft);
     std::vector<std::string> labels;
     for (const PartKind part : kTabParts) labels.push_back(PartName(part));
     ui::AddTabs(panel, "Tabs", {0, 605, 984, 92}, labels).on_change = [this](int tab) {
@@ -138,7 +143,8 @@ class PickEquip : public engine::Component {
     ui::AddBox(panel, "Well", kRules, ui::kWell);
     rows_ = &ui::AddColumn(panel, "Panle", kRules.Inset(4));
 
-    engine::Toggle& gz = ui::AddToggle(panel, "Toggle", {-170, -812, 620, 96}, "一键分解遵循拾取规则");
+    engine::Toggle& gz =
+        ui::AddToggle(panel, "Toggle", {-170, -812, 620, 96}, "一键分解遵循拾取规则");
     gz.SetValue(State().GZ);
     gz.on_change = [](bool on) { State().GZ = on; };
     ui::AddButton(panel, "BackBTN", ui::ButtonAt(345, -812), "返回", [this] { node().Destroy(); });
@@ -152,7 +158,8 @@ class PickEquip : public engine::Component {
     rows_->AddGap(kGap);
     AddRow("All", part, nullptr);
     for (Equipment& row : core::Game().EquipmentList) {
-      if (model::PartOf(row) == part && !row.NoAC) AddRow(fmt::format("Rule{}", row.EquipmentId), part, &row);
+      if (model::PartOf(row) == part && !row.NoAC)
+        AddRow(fmt::format("Rule{}", row.EquipmentId), part, &row);
     }
   }
 
@@ -164,7 +171,8 @@ class PickEquip : public engine::Component {
   }
 
   void ShowRules() {
-    for (const Node* row : rows_->view().content().Children()) row->Get<PickSoloEquip>()->ShowRule();
+    for (const Node* row : rows_->view().content().Children())
+      row->Get<PickSoloEquip>()->ShowRule();
   }
 
   static constexpr float kGap = 14;

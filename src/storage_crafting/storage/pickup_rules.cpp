@@ -34,8 +34,7 @@ std::string SuccessorLine(const core::Equipment& row) {
   if (row.NextID <= 0) return {};
   const std::string& successor = core::Game().EquipmentList.at(row.NextID).EquipmentName;
   if (row.NextIDItem == 0) return "可升级为" + successor + "：\n";
-  return "可使用" + core::RawItem(row.NextIDItem).ItemName + "升级为" + successor +
-         "：\n";
+  return "可使用" + core::RawItem(row.NextIDItem).ItemName + "升级为" + successor + "：\n";
 }
 
 std::string AffixLines(std::string heading, const std::vector<std::int16_t>& ids) {

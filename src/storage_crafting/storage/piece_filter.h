@@ -36,7 +36,7 @@ struct PieceFilter {
   /// The matches in all seven part lists, weapons first.
   model::PieceList SearchWarehouses() const;
 
-  int equipid = kAnyTemplate;  ///< The template.
+  int equipid = kAnyTemplate;                                            ///< The template.
   std::array<bool, kQualityCount> pinzhi{true, true, true, true, true};  ///< Accepted qualities.
   int cp = 0;                                                            ///< Least power score.
   int level = 0;                                                         ///< Least level.

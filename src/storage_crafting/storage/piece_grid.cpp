@@ -34,7 +34,8 @@ void PieceGrid::Offer(model::PieceList pieces, std::string empty_text,
        });
 }
 
-void PieceGrid::ShowCells(int count, std::string empty_text, engine::GridView::CellBuilder builder) {
+void PieceGrid::ShowCells(int count, std::string empty_text,
+                          engine::GridView::CellBuilder builder) {
   Fill(0, {});
   grid_->view().ScrollTo(0);
   pieces_.clear();

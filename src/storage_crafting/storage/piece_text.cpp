@@ -6,7 +6,7 @@
 #include <array>
 
 #include "core/ui/theme.h"
-#include "engine/rich_text.h"
+#include "engine/markup.h"
 #include "model/affix_text.h"
 
 namespace storage {

@@ -27,13 +27,15 @@ std::string FamilyText(const std::optional<AffixFamily>& family) {
 }
 
 void AddCaption(Node& panel, float y, std::string text) {
-  ui::AddLabel(panel, "Caption", {0, y, kRowWidth, 44}, std::move(text), ui::kNote, ui::Align::kLeft);
+  ui::AddLabel(panel, "Caption", {0, y, kRowWidth, 44}, std::move(text), ui::kNote,
+               ui::Align::kLeft);
 }
 
 /// What is not a number gives way to the last number.
 void AddNumberInput(Node& panel, std::string name, float x, std::string label, int& number) {
   constexpr float kY = 205;
-  ui::AddLabel(panel, "Caption", {x - 130, kY, 170, 90}, std::move(label), ui::kBody, ui::Align::kLeft);
+  ui::AddLabel(panel, "Caption", {x - 130, kY, 170, 90}, std::move(label), ui::kBody,
+               ui::Align::kLeft);
   engine::InputField& input = ui::AddInput(panel, std::move(name), {x + 85, kY, 260, 90}, "0");
   input.on_end_edit = [&input, &number](const std::string& typed) {
     number = ParseNumber(typed).value_or(number);
@@ -53,7 +55,8 @@ void ShaiXuan::OnAttach() {
   ui::AddButton(*panel_, "BackOut", ui::ButtonAt(200, -660), "返回");
 }
 
-void ShaiXuan::Set(std::optional<model::PartKind> part, engine::Action on_search, engine::Action on_close) {
+void ShaiXuan::Set(std::optional<model::PartKind> part, engine::Action on_search,
+                   engine::Action on_close) {
   part_ = part;
   auto& search = panel_->At<engine::Button>("FindE");
   search.Bind(std::move(on_search));
@@ -75,7 +78,8 @@ void ShaiXuan::AddQualityRow() {
   constexpr float kPitch = kRowWidth / kQualityCount;
   for (int quality = 0; quality < kQualityCount; ++quality) {
     const float x = static_cast<float>(quality - kQualityCount / 2) * kPitch;
-    engine::Toggle& box = ui::AddToggle(*panel_, fmt::format("PinZhi{}", quality), {x, 330, kPitch, 90}, QualityName(quality));
+    engine::Toggle& box = ui::AddToggle(*panel_, fmt::format("PinZhi{}", quality),
+                                        {x, 330, kPitch, 90}, QualityName(quality));
     box.SetValue(criteria_.pinzhi[quality]);
     box.on_change = [this, quality](bool on) { criteria_.pinzhi[quality] = on; };
   }
@@ -89,10 +93,12 @@ void ShaiXuan::AddNumberRow() {
 void ShaiXuan::AddConditionRows() {
   AddCaption(*panel_, 95, "须带有的随机词缀及其最低等级");
   std::vector<std::string> levels;
-  for (int level = 0; level <= model::kTopAffixLevel; ++level) levels.push_back(fmt::format("{}级", level));
+  for (int level = 0; level <= model::kTopAffixLevel; ++level)
+    levels.push_back(fmt::format("{}级", level));
   for (int slot = 0; slot < static_cast<int>(criteria_.conditions.size()); ++slot) {
     const float y = -10 - 145 * static_cast<float>(slot);
-    Node& row = ui::AddBox(*panel_, fmt::format("Point{}", slot), {-110, y, 680, 120}, ui::kCard).node();
+    Node& row =
+        ui::AddBox(*panel_, fmt::format("Point{}", slot), {-110, y, 680, 120}, ui::kCard).node();
     ui::AddLabel(row, "Content", row.LocalRect().Inset(14), FamilyText({}));
     ui::MakeButton(row, [this, slot] { ChosePoint(slot); });
     ui::AddDropdown(*panel_, fmt::format("PointLevel{}", slot), {350, y, 200, 120}, levels)
@@ -112,24 +118,27 @@ void ShaiXuan::ChoseEquip() {
   for (const core::Equipment& row : core::Game().EquipmentList) {
     if (!part_ || model::PartOf(row) == *part_) offered.push_back(row.EquipmentId);
   }
-  OpenPicker("选择装备", 4, 210).SetItems(static_cast<int>(offered.size()), [this, offered](Node& cell, int index) {
-    const int id = offered[index];
-    Node& tile = ui::AddBox(cell, "EquipmentShaiXuan", cell.LocalRect().Inset(6),
-                            id == criteria_.equipid ? ui::kCardChosen : ui::kCard).node();
-    ui::AddImage(tile, "Image", {0, 30, 112, 112}, TemplateSprite(id));
-    ui::AddLabel(tile, "Name", {0, -62, 212, 60}, TemplateName(id), ui::kSmall.Sized(28));
-    ui::MakeButton(tile, [this, id] { SetEquipID(id); });
-  });
+  OpenPicker("选择装备", 4, 210)
+      .SetItems(static_cast<int>(offered.size()), [this, offered](Node& cell, int index) {
+        const int id = offered[index];
+        Node& tile = ui::AddBox(cell, "EquipmentShaiXuan", cell.LocalRect().Inset(6),
+                                id == criteria_.equipid ? ui::kCardChosen : ui::kCard)
+                         .node();
+        ui::AddImage(tile, "Image", {0, 30, 112, 112}, TemplateSprite(id));
+        ui::AddLabel(tile, "Name", {0, -62, 212, 60}, TemplateName(id), ui::kSmall.Sized(28));
+        ui::MakeButton(tile, [this, id] { SetEquipID(id); });
+      });
 }
 
 void ShaiXuan::ChosePoint(int slot) {
   std::vector<std::optional<AffixFamily>> offered{std::nullopt};
   for (AffixFamily& family : AffixCatalogue()) offered.emplace_back(std::move(family));
-  OpenPicker("选择词缀", 1, 104).SetItems(static_cast<int>(offered.size()), [this, slot, offered](Node& cell, int index) {
-    Node& row = ui::AddBox(cell, "PointShaiXuan", cell.LocalRect().Inset(5), ui::kCard).node();
-    ui::AddLabel(row, "Text", {0, 0, 880, 86}, FamilyText(offered[index]));
-    ui::MakeButton(row, [this, slot, family = offered[index]] { SetPointID(slot, family); });
-  });
+  OpenPicker("选择词缀", 1, 104)
+      .SetItems(static_cast<int>(offered.size()), [this, slot, offered](Node& cell, int index) {
+        Node& row = ui::AddBox(cell, "PointShaiXuan", cell.LocalRect().Inset(5), ui::kCard).node();
+        ui::AddLabel(row, "Text", {0, 0, 880, 86}, FamilyText(offered[index]));
+        ui::MakeButton(row, [this, slot, family = offered[index]] { SetPointID(slot, family); });
+      });
 }
 
 void ShaiXuan::SetEquipID(int id) {

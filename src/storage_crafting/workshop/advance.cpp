@@ -17,7 +17,8 @@ void TakeBaseAffixes(SoloEquipment& piece, const core::Equipment& successor) {
   auto& affixes = piece.BasePointList;
   for (std::size_t i = 0; i < successor.BasePoint.size(); ++i) {
     if (i == affixes.size()) {
-      affixes.push_back(model::MakeAffix(0, i == 0 ? model::kTopAffixLevel : affixes[i - 1].PointLevel));
+      affixes.push_back(
+          model::MakeAffix(0, i == 0 ? model::kTopAffixLevel : affixes[i - 1].PointLevel));
     }
     affixes[i].PointId = successor.BasePoint[i];
   }

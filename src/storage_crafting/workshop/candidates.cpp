@@ -41,7 +41,9 @@ PieceList WeaponsAndArmour() {
   return pieces;
 }
 
-PieceList EverythingStored() { return StoredPieces({Arms, Head, Body, Hand, Foot, Ring, Necklace}); }
+PieceList EverythingStored() {
+  return StoredPieces({Arms, Head, Body, Hand, Foot, Ring, Necklace});
+}
 
 PieceList Expendable(const SoloEquipment& target) {
   return Where(model::FindSEL(target.Part),
@@ -60,7 +62,9 @@ bool LevelsUp(const SoloEquipment& material, const SoloEquipment& target) {
 
 }  // namespace
 
-bool IsLegendary(const SoloEquipment& piece) { return piece.Template().Legend == model::kLegendary; }
+bool IsLegendary(const SoloEquipment& piece) {
+  return piece.Template().Legend == model::kLegendary;
+}
 
 PieceList PunchCandidates() {
   return Where(WeaponsAndArmour(), [](const SoloEquipment& piece) {
@@ -93,12 +97,12 @@ PieceList LevelUpCandidates() {
 }
 
 PieceList AdvanceCandidates() {
-  const PieceList worn = WornByFightTeam({Slot::Arms, Slot::Head, Slot::Body, Slot::Hand, Slot::Foot,
-                                          Slot::Necklace, Slot::RingLeft, Slot::RingRight});
+  const PieceList worn =
+      WornByFightTeam({Slot::Arms, Slot::Head, Slot::Body, Slot::Hand, Slot::Foot, Slot::Necklace,
+                       Slot::RingLeft, Slot::RingRight});
   return Where(worn, [](const SoloEquipment& piece) {
     const core::Equipment& row = piece.Template();
-    return row.NextID > 0 &&
-           (row.NextIDItem == 0 || core::RawItem(row.NextIDItem).GetValue() > 0);
+    return row.NextID > 0 && (row.NextIDItem == 0 || core::RawItem(row.NextIDItem).GetValue() > 0);
   });
 }
 

@@ -45,10 +45,12 @@ bool IsSlotOpen(const SoloEquipment& piece, int slot) {
 }
 
 int SlotAffix(const SoloEquipment& piece, int slot) {
-  if (!engine::InRange(piece.SlotPointList, slot) || !engine::InRange(piece.PointList, slot)) return -1;
+  if (!engine::InRange(piece.SlotPointList, slot) || !engine::InRange(piece.PointList, slot))
+    return -1;
   // Enchant gear is made from ordinary templates, which need not name an affix for every place.
   const auto& named = piece.Template().PointIdList;
-  if (IsSlotOpen(piece, slot) || !engine::InRange(named, slot)) return piece.PointList[slot].PointId;
+  if (IsSlotOpen(piece, slot) || !engine::InRange(named, slot))
+    return piece.PointList[slot].PointId;
   return named[slot];
 }
 

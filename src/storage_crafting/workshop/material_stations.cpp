@@ -37,11 +37,13 @@ void Present(RuneWorkshop& panel, const Offer& offer) {
 }
 
 std::string MaterialText(const model::SoloEquipment& material) {
-  return fmt::format("材料：{}　{}级\n\n{}", material.EquipmentName, material.GetLevel(), AffixText(material));
+  return fmt::format("材料：{}　{}级\n\n{}", material.EquipmentName, material.GetLevel(),
+                     AffixText(material));
 }
 
 void DrawMaterialSlot(RuneWorkshop& panel, void (*list)(RuneWorkshop&)) {
-  panel.ShowSlot(0, EmptySprite(panel.target()->Part), [&panel, list] { list(panel); }).SetCorner("材料");
+  panel.ShowSlot(0, EmptySprite(panel.target()->Part), [&panel, list] { list(panel); })
+      .SetCorner("材料");
   panel.SetNote("点击上方的材料格以选择材料");
 }
 
@@ -53,25 +55,33 @@ void TunShiE(RuneWorkshop& panel) {
   panel.list().Offer(
       SwallowMaterials(*target), "没有可用的材料\n需要同部位、未锁定且有四条随机词缀的装备",
       [&panel, target](const PiecePtr& material) {
-        Present(panel, {material, MaterialText(*material), "吞噬",
-                        "该操作会将材料装备的最后一条词缀转移至目标装备，且材料装备会被消耗，是否要继续进行？",
-                        [target, material] { return Swallow(*target, material); }, TunShiE});
+        Present(
+            panel,
+            {material, MaterialText(*material), "吞噬",
+             "该操作会将材料装备的最后一条词缀转移至目标装备，且材料装备会被消耗，是否要继续进行？",
+             [target, material] { return Swallow(*target, material); }, TunShiE});
       });
 }
 
 void ShengJiE(RuneWorkshop& panel);
 
 Offer MaterialOffer(const PiecePtr& target, const PiecePtr& material) {
-  return {material, MaterialText(*material), "升级",
+  return {material,
+          MaterialText(*material),
+          "升级",
           fmt::format("该操作会将会消耗材料装备，是否要继续进行？{}", kRunesStay),
-          [target, material] { return LevelUpWith(*target, material); }, ShengJiE};
+          [target, material] { return LevelUpWith(*target, material); },
+          ShengJiE};
 }
 
 Offer FragmentOffer(const PiecePtr& target) {
   return {target,
-          fmt::format("拥有强化碎片：{0}\n需要强化碎片：{1}", FragmentsOwned(*target), FragmentsNeeded(*target)),
-          "升级", fmt::format("该操作会将会消耗强化碎片，是否要继续进行？{}", kRunesStay),
-          [target] { return EnhanceWithFragments(*target); }, ShengJiE};
+          fmt::format("拥有强化碎片：{0}\n需要强化碎片：{1}", FragmentsOwned(*target),
+                      FragmentsNeeded(*target)),
+          "升级",
+          fmt::format("该操作会将会消耗强化碎片，是否要继续进行？{}", kRunesStay),
+          [target] { return EnhanceWithFragments(*target); },
+          ShengJiE};
 }
 
 /// Lists what can level the target up. The target itself stands for its fragments.
@@ -81,13 +91,14 @@ void ShengJiE(RuneWorkshop& panel) {
   panel.SetNote("在下方选择材料：更高级的同名装备、融合装备或强化碎片");
   model::PieceList materials = LevelUpMaterials(*target);
   if (target->QiangHua < model::kMaxQiangHua) materials.push_back(target);
-  panel.list().Show(std::move(materials), "没有可用的材料\n需要未锁定、等级更高的同名装备或融合装备",
-                    [&panel, target](EquipmentUI& tile, const PiecePtr& piece) {
-                      piece == target ? tile.SetSJSP(piece) : tile.OnleSet(piece);
-                      tile.button().Bind([&panel, target, piece] {
-                        Present(panel, piece == target ? FragmentOffer(target) : MaterialOffer(target, piece));
-                      });
-                    });
+  panel.list().Show(
+      std::move(materials), "没有可用的材料\n需要未锁定、等级更高的同名装备或融合装备",
+      [&panel, target](EquipmentUI& tile, const PiecePtr& piece) {
+        piece == target ? tile.SetSJSP(piece) : tile.OnleSet(piece);
+        tile.button().Bind([&panel, target, piece] {
+          Present(panel, piece == target ? FragmentOffer(target) : MaterialOffer(target, piece));
+        });
+      });
 }
 
 }  // namespace

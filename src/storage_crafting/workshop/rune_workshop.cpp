@@ -16,7 +16,8 @@ constexpr float kTargetY = 665;
 constexpr Rect kTexts{0, 270, 984, 570};
 constexpr float kButtonY = -812;
 
-engine::Text& AddTextArea(Node& panel, std::string name, const Rect& place, const ui::TextStyle& style) {
+engine::Text& AddTextArea(Node& panel, std::string name, const Rect& place,
+                          const ui::TextStyle& style) {
   Node& well = ui::AddBox(panel, std::move(name), place, ui::kWell).node();
   return ui::AddScrollText(well, "View", well.LocalRect().Inset(8), {}, style);
 }
@@ -28,7 +29,8 @@ void RuneWorkshop::OnAttach() {
   AddTargetRow();
   note_ = &ui::AddLabel(*panel_, "Note", {0, -62, 970, 84}, {}, ui::kSmall.In(ui::kGold));
   list_ = &AddPieceGrid(*panel_, "List", {0, -425, 984, 630});
-  action_ = &ui::AddButton(*panel_, "InlayBTN", {-375, kButtonY, 234, 100}, {}, {}, ui::Emphasis::kPrimary);
+  action_ = &ui::AddButton(*panel_, "InlayBTN", {-375, kButtonY, 234, 100}, {}, {},
+                           ui::Emphasis::kPrimary);
   bulk_feeds_ = {&ui::AddButton(*panel_, "InlayBTN10", {-125, kButtonY, 234, 100}, "升级x10"),
                  &ui::AddButton(*panel_, "InlayBTN100", {125, kButtonY, 234, 100}, "升级x100")};
   ui::AddButton(*panel_, "Back", {375, kButtonY, 234, 100}, "返回", [this] { Back(); });
@@ -36,13 +38,16 @@ void RuneWorkshop::OnAttach() {
 }
 
 void RuneWorkshop::AddTargetRow() {
-  ui::Tile& frame = ui::AddTile(*panel_, "EquipBTN", Rect::Around({-415, kTargetY + 12}, kTileSize), "Storage/Choose");
+  ui::Tile& frame = ui::AddTile(*panel_, "EquipBTN", Rect::Around({-415, kTargetY + 12}, kTileSize),
+                                "Storage/Choose");
   ui::MakeButton(frame.node(), [this] { ListCandidates(); });
   tile_ = &kEquipWorkshop.Instantiate(frame.node());
   tile_->button().Bind([this] { ListCandidates(); });
   tile_->node().SetActive(false);
-  ui::AddLabel(*panel_, "EquipCaption", {-415, kTargetY - 82, 160, 40}, "选择装备", ui::kNote.Sized(28));
-  name_ = &ui::AddLabel(*panel_, "EquipName", {-170, kTargetY + 12, 310, 150}, "尚未选择装备", ui::kBody.In(ui::kInkDim), ui::Align::kLeft);
+  ui::AddLabel(*panel_, "EquipCaption", {-415, kTargetY - 82, 160, 40}, "选择装备",
+               ui::kNote.Sized(28));
+  name_ = &ui::AddLabel(*panel_, "EquipName", {-170, kTargetY + 12, 310, 150}, "尚未选择装备",
+                        ui::kBody.In(ui::kInkDim), ui::Align::kLeft);
   for (int slot = 0; slot < kSlotCount; ++slot) {
     const Rect place{55 + 126 * static_cast<float>(slot), kTargetY + 12, 116, 116};
     slots_[slot] = &ui::AddTile(*panel_, fmt::format("Slot{}", slot), place);
@@ -57,7 +62,8 @@ void RuneWorkshop::AddTexts() {
     return;
   }
   constexpr Rect kHalf{kTexts.w / 4 + 4, kTexts.y, kTexts.w / 2 - 8, kTexts.h};
-  equip_point_ = &AddTextArea(*panel_, "EquipPoint", {-kHalf.x, kHalf.y, kHalf.w, kHalf.h}, ui::kSmall.Sized(28));
+  equip_point_ = &AddTextArea(*panel_, "EquipPoint", {-kHalf.x, kHalf.y, kHalf.w, kHalf.h},
+                              ui::kSmall.Sized(28));
   tc_point_ = &AddTextArea(*panel_, "TCpoint", kHalf, ui::kSmall.Sized(28));
 }
 

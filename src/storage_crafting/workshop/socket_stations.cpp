@@ -30,17 +30,19 @@ void AskToPunch(RuneWorkshop& panel) {
 
 void DrawPunch(RuneWorkshop& panel) {
   const int sockets = SocketsToPunch(*panel.target());
-  panel.SetNote(fmt::format("可打{}个孔，需要{}", sockets, CostText(core::Consumable(ids::kPunch), sockets)));
+  panel.SetNote(
+      fmt::format("可打{}个孔，需要{}", sockets, CostText(core::Consumable(ids::kPunch), sockets)));
   panel.ShowAction("打孔", [&panel] { AskToPunch(panel); });
 }
 
 void AskToInlay(RuneWorkshop& panel, int socket, int rune) {
   if (Refused(CheckRuneInStock(rune))) return;
-  panel.Ask(fmt::format("确定要将{}镶嵌入插槽中吗？{}", RuneGoods(rune).name, kIrreversible), [&panel, socket, rune] {
-    if (!Worked(Inlay(*panel.target(), socket, rune))) return;
-    panel.ListCandidates();
-    panel.Set(panel.target());
-  });
+  panel.Ask(fmt::format("确定要将{}镶嵌入插槽中吗？{}", RuneGoods(rune).name, kIrreversible),
+            [&panel, socket, rune] {
+              if (!Worked(Inlay(*panel.target(), socket, rune))) return;
+              panel.ListCandidates();
+              panel.Set(panel.target());
+            });
 }
 
 void PreviewRune(RuneWorkshop& panel, int socket, int rune) {
@@ -48,7 +50,8 @@ void PreviewRune(RuneWorkshop& panel, int socket, int rune) {
   panel.ShowSlot(socket, stone.sprite, {}).image().color = engine::kWhite.WithAlpha(0.5f);
   panel.MarkSlot(socket);
   const int affix = GetID(rune, *panel.target());
-  const std::string effect = affix < 0 ? engine::Colored("对该装备没有效果", ui::kBad) : AffixPreview(affix, "??");
+  const std::string effect =
+      affix < 0 ? engine::Colored("对该装备没有效果", ui::kBad) : AffixPreview(affix, "??");
   panel.SetText(AffixText(*panel.target()) + effect + "(" + stone.name + ")");
   panel.ShowAction("镶嵌", [&panel, socket, rune] { AskToInlay(panel, socket, rune); });
 }
@@ -62,12 +65,16 @@ void SlotBTN(RuneWorkshop& panel, int socket) {
   for (const core::Item& rune : core::Game().RuneItemList) {
     if (rune.GetValue() > 0) runes.push_back(rune.ItemID);
   }
-  panel.list().ShowCells(static_cast<int>(runes.size()), "还没有任何符文石", [&panel, socket, runes](engine::Node& cell, int index) {
-    const core::Goods stone = RuneGoods(runes[index]);
-    ui::Tile& tile = ui::AddTile(cell, "SlotEquip", engine::Rect::Around({}, kTileSize), stone.sprite);
-    tile.SetCorner(core::XianShiHuoBi(stone.held));
-    ui::MakeButton(tile.node(), [&panel, socket, rune = runes[index]] { PreviewRune(panel, socket, rune); });
-  });
+  panel.list().ShowCells(
+      static_cast<int>(runes.size()), "还没有任何符文石",
+      [&panel, socket, runes](engine::Node& cell, int index) {
+        const core::Goods stone = RuneGoods(runes[index]);
+        ui::Tile& tile =
+            ui::AddTile(cell, "SlotEquip", engine::Rect::Around({}, kTileSize), stone.sprite);
+        tile.SetCorner(core::XianShiHuoBi(stone.held));
+        ui::MakeButton(tile.node(),
+                       [&panel, socket, rune = runes[index]] { PreviewRune(panel, socket, rune); });
+      });
 }
 
 void DrawSockets(RuneWorkshop& panel) {

@@ -72,11 +72,11 @@ struct RuneException {
   int affix;
 };
 constexpr RuneException kRuneExceptions[] = {
-    {7, PartKind::Arms, 0, 33},  {7, PartKind::Arms, 1, 23},      {7, PartKind::Arms, 2, 24},
-    {7, PartKind::Arms, 3, 24},  {7, PartKind::Arms, 4, 23},      {8, PartKind::Arms, 7, 26},
-    {8, PartKind::Arms, 8, 27},  {8, PartKind::Arms, 9, 20},      {8, PartKind::Arms, 10, 20},
-    {8, PartKind::Arms, 11, 69}, {17, PartKind::Body, 2, 13},     {17, PartKind::Head, 2, 14},
-    {17, PartKind::Hand, 2, 14}, {17, PartKind::Foot, 2, 14},     {17, PartKind::Necklace, 2, 14},
+    {7, PartKind::Arms, 0, 33},  {7, PartKind::Arms, 1, 23},  {7, PartKind::Arms, 2, 24},
+    {7, PartKind::Arms, 3, 24},  {7, PartKind::Arms, 4, 23},  {8, PartKind::Arms, 7, 26},
+    {8, PartKind::Arms, 8, 27},  {8, PartKind::Arms, 9, 20},  {8, PartKind::Arms, 10, 20},
+    {8, PartKind::Arms, 11, 69}, {17, PartKind::Body, 2, 13}, {17, PartKind::Head, 2, 14},
+    {17, PartKind::Hand, 2, 14}, {17, PartKind::Foot, 2, 14}, {17, PartKind::Necklace, 2, 14},
     {17, PartKind::Ring, 2, 14},
 };
 
@@ -128,8 +128,9 @@ Refusal CheckInlay(const SoloEquipment& piece, int socket, int rune) {
   const std::string& name = core::Rune(rune).ItemName;
   const int affix_id = GetID(rune, piece);
   if (affix_id < 0) return "该装备不能插入【" + name + "】";
-  const bool repeats = std::ranges::any_of(model::FilledAffixes(piece.PointList),
-                                           [&](const auto& affix) { return affix.PointId == affix_id; });
+  const bool repeats =
+      std::ranges::any_of(model::FilledAffixes(piece.PointList),
+                          [&](const auto& affix) { return affix.PointId == affix_id; });
   if (repeats && piece.ZhuBao != SocketKind::Resonance) return "词缀冲突不可插入【" + name + "】";
   if (FilledPlaces(piece) == model::kRandomAffixCount) return kNoRoom;
   return {};
@@ -146,7 +147,8 @@ Refusal CheckPunch(const SoloEquipment& piece) {
   const int sockets = SocketsToPunch(piece);
   if (sockets == 0) return kNoRoom;
   const core::Item& punch = core::Consumable(ids::kPunch);
-  if (punch.GetValue() < sockets) return fmt::format("【{0}】数量不足{1}个", punch.ItemName, sockets);
+  if (punch.GetValue() < sockets)
+    return fmt::format("【{0}】数量不足{1}个", punch.ItemName, sockets);
   return {};
 }
 
@@ -155,7 +157,8 @@ Refusal Punch(SoloEquipment& piece) {
   const int sockets = SocketsToPunch(piece);
   core::Consumable(ids::kPunch).Change(-sockets);
   piece.SlotPointList.assign(sockets, model::kEmptySocket);
-  piece.BasePointList.push_back(model::MakeAffix(kSocketLabelBase + sockets, model::kTopAffixLevel));
+  piece.BasePointList.push_back(
+      model::MakeAffix(kSocketLabelBase + sockets, model::kTopAffixLevel));
   piece.ZhuBao = SocketKind::Punched;
   piece.Recompute();
   return {};

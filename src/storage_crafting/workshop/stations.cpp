@@ -15,7 +15,8 @@ void DrawAdvance(RuneWorkshop& panel) {
   const core::Equipment& successor = SuccessorOf(piece);
   const AdvancePrice price = PriceOfAdvance(piece);
   panel.ShowSlot(0, model::PieceSprite(successor), {});
-  panel.SetNote(fmt::format("增幅为【{}】\n需要{}{}", successor.EquipmentName, CostText(*price.stone, 1),
+  panel.SetNote(fmt::format("增幅为【{}】\n需要{}{}", successor.EquipmentName,
+                            CostText(*price.stone, 1),
                             price.material ? CostText(*price.material, 1) : ""));
   panel.ShowAction("增幅", [&panel] {
     if (!Worked(Advance(*panel.target()))) return;
@@ -58,7 +59,8 @@ Refusal RefuseLegendary(const model::SoloEquipment& piece) {
 }
 
 std::string CostText(const core::Item& item, int needed) {
-  const std::string text = fmt::format("【{}】x{}（拥有{}）", item.ItemName, needed, item.GetValue());
+  const std::string text =
+      fmt::format("【{}】x{}（拥有{}）", item.ItemName, needed, item.GetValue());
   return item.GetValue() < needed ? engine::Colored(text, ui::kBad) : text;
 }
 

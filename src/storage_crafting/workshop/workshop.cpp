@@ -22,11 +22,16 @@ struct Service {
   const char* summary;
 };
 constexpr std::array<Service, 5> kServices{{
-    {"PunchingBTN", WorkshopMode::Punch, "Workshop/Punch", "打孔", "把武器或防具上空着的词缀位凿成符文插槽。"},
-    {"InlayBTN", WorkshopMode::Inlay, "Workshop/Inlay", "镶嵌", "将符文石嵌入插槽，获得新的词缀。共鸣装备按特定顺序镶满四枚，可唤起符文共鸣。"},
-    {"EnchantBTN", WorkshopMode::Enchant, "Workshop/Enchant", "附魔", "用分解得来的粉尘，逐条解锁并培养打造、缝制或融合装备的词缀。"},
-    {"SwallowBTN", WorkshopMode::Swallow, "Workshop/Swallow", "吞噬", "让带有“吞噬”的装备夺取另一件同部位装备的第四条词缀。"},
-    {"LevelUpBTN", WorkshopMode::LevelUp, "Workshop/LevelUp", "升级", "消耗更好的同名装备或强化碎片，提升已锁定的特殊装备。"},
+    {"PunchingBTN", WorkshopMode::Punch, "Workshop/Punch", "打孔",
+     "把武器或防具上空着的词缀位凿成符文插槽。"},
+    {"InlayBTN", WorkshopMode::Inlay, "Workshop/Inlay", "镶嵌",
+     "将符文石嵌入插槽，获得新的词缀。共鸣装备按特定顺序镶满四枚，可唤起符文共鸣。"},
+    {"EnchantBTN", WorkshopMode::Enchant, "Workshop/Enchant", "附魔",
+     "用分解得来的粉尘，逐条解锁并培养打造、缝制或融合装备的词缀。"},
+    {"SwallowBTN", WorkshopMode::Swallow, "Workshop/Swallow", "吞噬",
+     "让带有“吞噬”的装备夺取另一件同部位装备的第四条词缀。"},
+    {"LevelUpBTN", WorkshopMode::LevelUp, "Workshop/LevelUp", "升级",
+     "消耗更好的同名装备或强化碎片，提升已锁定的特殊装备。"},
 }};
 
 Station StationOf(WorkshopMode mode) {
