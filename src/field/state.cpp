@@ -1,0 +1,9 @@
+#include "field/state.h"
+
+#include "core/manage.h"
+
+namespace field {
+
+FieldState& State() { return core::Game().Subsystem<FieldState>(); }
+
+}  // namespace field
