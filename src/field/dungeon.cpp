@@ -76,7 +76,7 @@ void Clear() {
   EndDungeon();
   GrantTrophy(script.FuBenId);
   core::TickQuests(script.FuBenId, core::ConditionKind::Dungeon);
-  core::TickDailyTasks(script.FuBenId, core::ConditionKind::Dungeon);
+  battle::TickDailyTasks(script.FuBenId, core::ConditionKind::Dungeon);
   engine::PlaySound("Sound/Victory");
   core::Dialogue()
       .Open(script.FuBenName,

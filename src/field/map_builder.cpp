@@ -5,8 +5,8 @@
 #include "battle/state.h"
 #include "core/manage.h"
 #include "core/ui/panels.h"
-#include "engine/random.h"
 #include "engine/graphics.h"
+#include "engine/random.h"
 #include "field/field.h"
 #include "field/map_data.h"
 #include "field/map_picture.h"
@@ -28,7 +28,8 @@ float MoveSpeed() {
   for (const model::TeamPos& member : model::State().FightTeam.TeamPosList) {
     haste += member.soloRole->FieldSpeed;
   }
-  return static_cast<float>(haste) / static_cast<float>(core::Game().WordLevel * kHastePerLevel) + 1;
+  return static_cast<float>(haste) / static_cast<float>(core::Game().WordLevel * kHastePerLevel) +
+         1;
 }
 
 void ShowPicture(const MapPicture& picture) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/manage.h"
+#include "core/ui/dialogue_box.h"
 #include "core/ui/panels.h"
 #include "core/ui/prose.h"
 #include "core/ui/widgets.h"
@@ -87,7 +88,9 @@ void ConfirmDialog::Cancel() {
   // because closing lets the queue go on.
   const int closed_before = times_closed_;
   if (const engine::Action action = on_cancel_) action();
-  if (times_closed_ == closed_before) CloseDeFine();
+  if (times_closed_ != closed_before) return;
+  // A question asked from the dialogue box goes back to the box, whose event is not over.
+  Dialogue().shown() ? Close() : CloseDeFine();
 }
 
 bool ConfirmDialog::shown() const { return IsShown(*group_); }

@@ -138,7 +138,8 @@ void PlaceEntrance(const MapEvent& event, Vec2 position, EventKind kind, std::st
 MarkerLook TeleportLook(const ChuanSong& teleport) {
   if (!teleport.NewMap) return {"MapEvent/1_0", "传送阵", ui::kShield};
   if (teleport.MapId == kTown) return {"MapEvent/Home", "返回庄园", ui::kGood};
-  if (teleport.MapId == kClosedMap) return {"MapEvent/1_0", "暂未开放", ui::kLine, ui::kUnavailable};
+  if (teleport.MapId == kClosedMap)
+    return {"MapEvent/1_0", "暂未开放", ui::kLine, ui::kUnavailable};
   const core::Map& target = core::Game().MapList.at(teleport.MapId);
   return {"MapEvent/1_0", fmt::format("{} Lv.{}", target.MapName, target.MapLevel), ui::kMana};
 }
@@ -226,7 +227,8 @@ void SpawnRolled(const MapEvent& event, Vec2 position, const std::string& text) 
     case Kind::Plot:
       return SpawnPlots(event, position);
     case Kind::Dungeon:
-      return PlaceEntrance(event, position, EventKind::Dungeon, LoadFuBen(event.ValueOne).FuBenName);
+      return PlaceEntrance(event, position, EventKind::Dungeon,
+                           LoadFuBen(event.ValueOne).FuBenName);
     case Kind::DungeonMap:
       return PlaceEntrance(event, position, EventKind::DungeonMap,
                            LoadDungeonMap(event.ValueOne).MapName);

@@ -168,10 +168,9 @@ class MapPainter {
       const auto touches = [&](const Rect& other) { return block.Inset(-0.1f).Overlaps(other); };
       const std::size_t first =
           std::ranges::find_if(layout_.blocks, touches) - layout_.blocks.begin();
-      terrains.push_back(
-          first < terrains.size()
-              ? terrains[first]
-              : &table_.TerrainNamed(biome_.Obstacles.at(turn++ % biome_.Obstacles.size())));
+      terrains.push_back(first < terrains.size() ? terrains[first]
+                                                 : &table_.TerrainNamed(biome_.Obstacles.at(
+                                                       turn++ % biome_.Obstacles.size())));
     }
     return terrains;
   }
@@ -181,7 +180,8 @@ class MapPainter {
     std::vector<Points> outlines;
     for (std::size_t i = 0; i < terrains.size(); ++i) {
       const Points& outline = outlines.emplace_back(sketch_.RoughOutline(layout_.blocks[i], 0.1f));
-      if (!terrains[i]->Liquid) sketch_.FillCurve(Shifted(outline, {0.08f, -0.2f}), {kShadow, 0.3f});
+      if (!terrains[i]->Liquid)
+        sketch_.FillCurve(Shifted(outline, {0.08f, -0.2f}), {kShadow, 0.3f});
       sketch_.StrokeLoop(outline, {terrains[i]->Rim}, terrains[i]->Liquid ? 0.3f : 0.16f);
     }
     for (std::size_t i = 0; i < terrains.size(); ++i) {
@@ -244,8 +244,8 @@ class MapPainter {
 
   /// Stamps a sprite, the darker the further it stands outside the map.
   void Stand(const std::string& sprite, Vec2 at, float size) {
-    const float outside = std::max(
-        {land_.left() - at.x, at.x - land_.right(), land_.bottom() - at.y, at.y - land_.top(), 0.f});
+    const float outside = std::max({land_.left() - at.x, at.x - land_.right(),
+                                    land_.bottom() - at.y, at.y - land_.top(), 0.f});
     const float light = sketch_.Between(0.84f, 1) * (1 - 0.85f * outside / kSurroundWidth);
     sketch_.Stamp(ScenerySprite(sprite), at, size, engine::kWhite.Shaded(light));
   }

@@ -38,8 +38,9 @@ void ExoticAltar::OnAttach() {
   progress_ = &ui::AddBar(window, "Progress", {0, 70, 620, 44}, ui::kMana);
   ui::AddBox(window, "Well", {0, -250, 840, 520}, ui::kWell);
   miao_shu_ = &ui::AddLabel(window, "MiaoShu", {0, -250, 780, 490});
-  level_up_ = &ui::AddButton(window, "LevelUpBTN", ui::ButtonAt(-180, -615), {},
-                             [this] { LevelUp(); }, ui::Emphasis::kPrimary);
+  level_up_ = &ui::AddButton(
+      window, "LevelUpBTN", ui::ButtonAt(-180, -615), {}, [this] { LevelUp(); },
+      ui::Emphasis::kPrimary);
   ui::AddButton(window, "Out", ui::ButtonAt(180, -615), "离开", [this] { Out(); });
   ResBTN();
 }

@@ -48,7 +48,8 @@ std::string QuestLine(const core::SoloTask& quest) {
 }
 
 void AddMemberCard(Node& row, int index) {
-  Node& card = ui::AddBox(row, std::to_string(index), {0, 0, kMemberPitch - 12, 92}, ui::kCard).node();
+  Node& card =
+      ui::AddBox(row, std::to_string(index), {0, 0, kMemberPitch - 12, 92}, ui::kCard).node();
   ui::AddImage(card, "Image", {-78, 0, 72, 72});
   ui::AddLabel(card, "Name", {40, 16, 150, 40}, {}, ui::kOverlay);
   ui::AddBar(card, "Health", {40, -22, 144, 20}, ui::kHealth);

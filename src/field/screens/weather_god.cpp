@@ -36,8 +36,8 @@ void WeatherGod::OnAttach() {
   Node& window = ui::AddWindow(node(), {0, -40, 1000, 1600}, "天气神殿");
   ui::AddBox(window, "Disc", {-350, 560, 200, 200}, ui::kMedallion);
   ui::AddImage(window, "God", {-350, 560, 150, 150}, "MapEvent/WeatherGod");
-  speak_text_ = &ui::AddLabel(window, "SpeakText", {110, 560, 660, 200}, {}, ui::kBody,
-                              ui::Align::kLeft);
+  speak_text_ =
+      &ui::AddLabel(window, "SpeakText", {110, 560, 660, 200}, {}, ui::kBody, ui::Align::kLeft);
 
   maps_ = &window.AddChild("Maps", {-kMapPitch.x, 370, 0, 0});
   for (const core::Map& map : core::Game().MapList) {
@@ -59,8 +59,9 @@ void WeatherGod::OnAttach() {
     ui::AddLabel(card, "Stones", {0, -85, 130, 44}, {}, ui::kNote);
   }
 
-  ui::AddButton(window, "QiDao", ui::ButtonAt(-180, -690), "祈祷", [this] { QiDao(); },
-                ui::Emphasis::kPrimary);
+  ui::AddButton(
+      window, "QiDao", ui::ButtonAt(-180, -690), "祈祷", [this] { QiDao(); },
+      ui::Emphasis::kPrimary);
   ui::AddButton(window, "Out", ui::ButtonAt(180, -690), "离开", [this] { node().Destroy(); });
 }
 

@@ -34,8 +34,8 @@ void WorldMap::OnAttach() {
   Node& mask = ui::AddImage(node(), "Mask", kChart).node();
   mask.AddChild("Panle");
   ui::AddBox(node(), "Frame", kChart.Inset(-4), {engine::kClear, engine::kClear, ui::kTrim, 6, 10});
-  ui::AddLabel(node(), "Hint", {-150, -636, 620, 90}, "从一张地图的回城点返回后，即可直接前往该地图",
-               ui::kNote, ui::Align::kLeft);
+  ui::AddLabel(node(), "Hint", {-150, -636, 620, 90},
+               "从一张地图的回城点返回后，即可直接前往该地图", ui::kNote, ui::Align::kLeft);
   ui::AddButton(node(), "Back", ui::ButtonAt(336, -636), "返回", [this] { node().Destroy(); });
 }
 
