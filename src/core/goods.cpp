@@ -53,7 +53,7 @@ Goods GoodsOf(Resource resource) {
     case Resource::Gold:
       return {"金币", "Resource/Gold", "招募、休息和打造都离不开它。", game.Glod};
     case Resource::Iron:
-      return {"铁矿", "Resource/Iron", "锻造的基础材料，可在野外采集或由分解装备获得。", game.Iron};
+      return {"铁", "Resource/Iron", "锻造的基础材料，可在野外采集或由分解装备获得。", game.Iron};
     case Resource::Wood:
       return {"木材", "Resource/Wood", "制作的基础材料，可在野外采集或由分解装备获得。", game.Wood};
     case Resource::Fame:

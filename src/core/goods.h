@@ -31,7 +31,7 @@ using Price = std::span<const UseRawItem>;
 bool CanPay(Price price, int times = 1);
 /// Takes the whole price, or nothing when any of it is lacking.
 bool Pay(Price price, int times = 1);
-/// "金币x100　铁矿x5", with what is lacking in red.
+/// "金币x100　铁x5", with what is lacking in red.
 std::string PriceText(Price price, int times = 1);
 
 }  // namespace core
