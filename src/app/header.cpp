@@ -15,7 +15,8 @@ class PlayerLabels : public engine::Behaviour {
  public:
   void OnAttach() override {
     lamp_ = &ui::AddImage(node(), "OnLine", {-500, 0, 32, 32}, "UI/Lamp");
-    name_ = &ui::AddLabel(node(), "PlayerName", {-330, 0, 280, 46}, {}, ui::kBody, ui::Align::kLeft);
+    name_ =
+        &ui::AddLabel(node(), "PlayerName", {-330, 0, 280, 46}, {}, ui::kBody, ui::Align::kLeft);
     id_ = &ui::AddLabel(node(), "PlayerID", {-330, -24, 280, 40}, {}, ui::kNote, ui::Align::kLeft);
     Update(0);
   }

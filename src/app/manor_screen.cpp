@@ -108,6 +108,14 @@ class Daylight : public engine::Behaviour {
   std::optional<core::TimeSlot> drawn_;
 };
 
+/// Reveals the gate to the other world when a passage first opens.
+class RiftWatch : public engine::Behaviour {
+ public:
+  void Update(float) override {
+    if (core::Game().LargeBattleByte != 0) node().At("AlienBattlefield").SetActive(true);
+  }
+};
+
 /// Keeps its node's text equal to the amount of a resource.
 class Amount : public engine::Behaviour {
  public:
@@ -142,7 +150,8 @@ void AddResourceBar(Node& canvas) {
   for (std::size_t index = 0; index < kCounters.size(); ++index) {
     const Counter& counter = kCounters[index];
     const core::Goods goods = core::GoodsOf(counter.resource);
-    Node& slot = bar.AddChild(counter.name, {SlotX(kResourceBar, index, kCounters.size()), 0, 204, 90});
+    Node& slot =
+        bar.AddChild(counter.name, {SlotX(kResourceBar, index, kCounters.size()), 0, 204, 90});
     slot.Add<core::MiaoShu>(engine::Colored(goods.name, ui::kGold) + "\n" + goods.description);
     ui::AddImage(slot, "Image", {-56, 0, 50, 50}, goods.sprite);
     ui::AddLabel(slot, "Text", {40, 0, 128, 50}, "0", ui::kBody.Sized(34), ui::Align::kLeft)
@@ -169,6 +178,7 @@ void BuildManorScreen(Node& canvas, const SceneButtons& buttons) {
   ui::AddImage(canvas, "Grounds", engine::kCanvas);
   Node& buildings = canvas.AddChild("ManorBTN");
   for (const Site& site : kSites) AddBuilding(buildings, site, buttons.*site.handler);
+  buildings.Add<RiftWatch>();
   AddResourceBar(canvas);
   AddBottomBar(canvas, buttons);
   canvas.Add<Daylight>();

@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "app/new_game.h"
+#include "battle/battle.h"
 #include "core/hooks.h"
 
 namespace app {
@@ -40,7 +41,7 @@ SceneButtons WireButtons() {
 }
 
 void BuildSubsystemScenes() {
-  // Battle.
+  battle::BuildBattleScene();
 
   // The field.
 }

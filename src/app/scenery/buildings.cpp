@@ -290,9 +290,11 @@ void DrawRift(Drawing& drawing) {
   drawing.Arch({0, 12}, {152, 172}, Surface(kDarkStone));
   drawing.Arch({0, 12}, {104, 148}, Wash(Color::Hex(0x2a1260), kViolet).Outlined().Shining());
   drawing.Glow({0, 84}, 54, engine::kWhite.WithAlpha(0.8f));
-  drawing.Curve({{0, 84}, {16, 78}, {14, 108}, {-26, 106}, {-26, 54}, {36, 48}, {40, 128}, {-16, 140}},
-                5, kArcane.Shaded(1.3f));
-  for (const Vec2 stone : {Vec2{-64, 56}, Vec2{64, 56}, Vec2{-60, 128}, Vec2{60, 128}, Vec2{0, 173}}) {
+  drawing.Curve(
+      {{0, 84}, {16, 78}, {14, 108}, {-26, 106}, {-26, 54}, {36, 48}, {40, 128}, {-16, 140}}, 5,
+      kArcane.Shaded(1.3f));
+  for (const Vec2 stone :
+       {Vec2{-64, 56}, Vec2{64, 56}, Vec2{-60, 128}, Vec2{60, 128}, Vec2{0, 173}}) {
     Gem(drawing, stone, {6, 10}, kArcane);
   }
   Steps(drawing, 190, 2);

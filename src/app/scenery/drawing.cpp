@@ -50,7 +50,8 @@ std::string Drawing::Fill(const Wash& wash, float bottom, float top) {
   const Color light = wash.shining ? engine::kWhite : ambient_;
   std::string attributes;
   if (wash.top == wash.bottom) {
-    attributes = fmt::format(R"(fill="{}" fill-opacity="{:.3f}")", Hex(wash.top * light), wash.top.a);
+    attributes =
+        fmt::format(R"(fill="{}" fill-opacity="{:.3f}")", Hex(wash.top * light), wash.top.a);
   } else {
     svg_ += fmt::format(R"(<linearGradient id="g{}" gradientUnits="userSpaceOnUse" x1="0" )"
                         R"(y1="{:.1f}" x2="0" y2="{:.1f}">{}{}</linearGradient>)",

@@ -33,7 +33,13 @@ constexpr std::array<Sky, 4> kSkies{{
     {Hex(0x5272b8), Hex(0xffd3b8), Hex(0xfff0cf), {-400, 640}, Hex(0xffe4dc, 0.6f), Hex(0xf0dfe4)},
     {Hex(0x3d86d8), Hex(0xd3ecf7), Hex(0xfffbe2), {-330, 690}, Hex(0xffffff, 0.8f), Hex(0xffffff)},
     {Hex(0x3b2f6e), Hex(0xff9a5c), Hex(0xffd9a0), {250, 650}, Hex(0xffb08e, 0.5f), Hex(0xf0bca4)},
-    {Hex(0x070c24), Hex(0x2c4478), Hex(0xeef3ff), {-330, 690}, Hex(0x8ea4d8, 0.2f), Hex(0x7888c0), true},
+    {Hex(0x070c24),
+     Hex(0x2c4478),
+     Hex(0xeef3ff),
+     {-330, 690},
+     Hex(0x8ea4d8, 0.2f),
+     Hex(0x7888c0),
+     true},
 }};
 
 const Sky& SkyAt(core::TimeSlot time) { return kSkies.at(static_cast<std::size_t>(time)); }
@@ -100,7 +106,8 @@ void DrawPine(Drawing& drawing, Vec2 foot, float height, Color color) {
 void DrawWood(Drawing& drawing, Vec2 left, Vec2 right, float height, Color color, Random& random) {
   const int count = static_cast<int>((right - left).Length() / (height * 0.36f)) + 1;
   for (int tree = 0; tree <= count; ++tree) {
-    const Vec2 place = left + (right - left) * (static_cast<float>(tree) / static_cast<float>(count));
+    const Vec2 place =
+        left + (right - left) * (static_cast<float>(tree) / static_cast<float>(count));
     const Vec2 stray = Vec2{random.Float(-0.1f, 0.1f), random.Float(-0.12f, 0.12f)} * height;
     const float tree_height = height * random.Float(0.75f, 1.15f);
     DrawPine(drawing, place + stray, tree_height, color.Shaded(random.Float(0.85f, 1.12f)));
@@ -119,8 +126,9 @@ void DrawMeadow(Drawing& drawing, Random& random) {
   }
   for (int tuft = 0; tuft < 170; ++tuft) {
     const Vec2 root = anywhere();
-    drawing.Line({root + Vec2{-5, 8}, root, root + Vec2{1, 11}, root + Vec2{3, 0}, root + Vec2{8, 7}},
-                 2, Hex(0x28573a, 0.45f));
+    drawing.Line(
+        {root + Vec2{-5, 8}, root, root + Vec2{1, 11}, root + Vec2{3, 0}, root + Vec2{8, 7}}, 2,
+        Hex(0x28573a, 0.45f));
     if (tuft % 2 == 0) drawing.Disc(root + Vec2{1, 13}, 3.2f, kFlowers.at(tuft % kFlowers.size()));
   }
 }
@@ -134,8 +142,9 @@ void DrawRoads(Drawing& drawing, Random& random) {
   }};
   const auto pave = [&](float margin, Color color) {
     for (const Points& lane : lanes) drawing.Curve(lane, 40 + 2 * margin, color);
-    drawing.Polygon({{-32 - margin, 254}, {32 + margin, 254}, {70 + margin, -960}, {-70 - margin, -960}},
-                    color);
+    drawing.Polygon(
+        {{-32 - margin, 254}, {32 + margin, 254}, {70 + margin, -960}, {-70 - margin, -960}},
+        color);
     drawing.Ellipse({0, 110}, {118 + margin, 54 + margin}, color);
   };
   pave(5, Hex(0x857a52));
@@ -143,7 +152,8 @@ void DrawRoads(Drawing& drawing, Random& random) {
   for (int cobble = 0; cobble < 150; ++cobble) {
     const float y = random.Float(-820, 230);
     const float x = random.Float(-1, 1) * (30 - y * 0.03f);
-    drawing.Ellipse({x, y}, {random.Float(6, 11), 4.5f}, Hex(cobble % 3 ? 0xa8956a : 0xe8dab2, 0.8f));
+    drawing.Ellipse({x, y}, {random.Float(6, 11), 4.5f},
+                    Hex(cobble % 3 ? 0xa8956a : 0xe8dab2, 0.8f));
   }
 }
 
@@ -216,11 +226,26 @@ void DrawMist(Drawing& drawing, float y, float height, float density) {
 }
 
 void DrawCrag(Drawing& drawing) {
-  drawing.Polygon({{-470, -460}, {-400, -300}, {-345, -262}, {-305, -170}, {305, -170}, {350, -250},
-                   {410, -310}, {480, -460}},
+  drawing.Polygon({{-470, -460},
+                   {-400, -300},
+                   {-345, -262},
+                   {-305, -170},
+                   {305, -170},
+                   {350, -250},
+                   {410, -310},
+                   {480, -460}},
                   {Hex(0x66739a), Hex(0x1d2748)});
-  drawing.Polygon({{-325, -212}, {-305, -164}, {305, -164}, {330, -212}, {240, -194}, {170, -226},
-                   {70, -198}, {-20, -232}, {-120, -198}, {-210, -224}, {-260, -196}},
+  drawing.Polygon({{-325, -212},
+                   {-305, -164},
+                   {305, -164},
+                   {330, -212},
+                   {240, -194},
+                   {170, -226},
+                   {70, -198},
+                   {-20, -232},
+                   {-120, -198},
+                   {-210, -224},
+                   {-260, -196}},
                   {Hex(0xffffff), Hex(0xc2d4f2)});
 }
 

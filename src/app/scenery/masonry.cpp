@@ -115,7 +115,8 @@ void Door(Drawing& drawing, Vec2 foot, Vec2 size) {
   drawing.Arch(foot, size + Vec2{12, 6}, Surface(kDarkStone));
   drawing.Arch(foot, size, Surface(Color::Hex(0x8a5630)));
   drawing.Line({foot, foot + Vec2{0, size.y}}, 2, kGloom);
-  for (const float side : {-6.0f, 6.0f}) drawing.Disc(foot + Vec2{side, size.y * 0.4f}, 2.6f, kBrass);
+  for (const float side : {-6.0f, 6.0f})
+    drawing.Disc(foot + Vec2{side, size.y * 0.4f}, 2.6f, kBrass);
 }
 
 void Awning(Drawing& drawing, Vec2 foot, Vec2 size, Color stripe, Color other) {
@@ -137,9 +138,9 @@ void Awning(Drawing& drawing, Vec2 foot, Vec2 size, Color stripe, Color other) {
 
 void Flag(Drawing& drawing, Vec2 foot, float height, Color color) {
   const Vec2 top = foot + Vec2{0, height};
-  drawing.Polygon({top, top + Vec2{18, -1}, top + Vec2{38, -11}, top + Vec2{17, -14},
-                   top + Vec2{0, -20}},
-                  Surface(color));
+  drawing.Polygon(
+      {top, top + Vec2{18, -1}, top + Vec2{38, -11}, top + Vec2{17, -14}, top + Vec2{0, -20}},
+      Surface(color));
   drawing.Line({foot, top}, 3.5f, kGloom);
 }
 
