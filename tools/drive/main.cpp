@@ -1,0 +1,67 @@
+// Plays the game without a window: a command on each line of input, a line of JSON for each.
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <sstream>
+
+#include "drive/commands.h"
+#include "engine/log.h"
+
+namespace {
+
+std::chrono::year_month_day ParseDate(const std::string& text) {
+  std::istringstream stream(text);
+  int year = 0;
+  unsigned month = 0;
+  unsigned day = 0;
+  char dash = 0;
+  stream >> year >> dash >> month >> dash >> day;
+  const auto date = std::chrono::year(year) / std::chrono::month(month) / std::chrono::day(day);
+  if (!stream || !stream.eof() || !date.ok()) {
+    throw CLI::ValidationError("--date", "expected YYYY-MM-DD");
+  }
+  return date;
+}
+
+void SetServer(const std::string& address, core::Settings& settings) {
+  const std::size_t colon = address.rfind(':');
+  if (colon == std::string::npos) throw CLI::ValidationError("--server", "expected HOST:PORT");
+  const int port = drive::ParseInt(address.substr(colon + 1));
+  if (port < 1 || port > UINT16_MAX) throw CLI::ValidationError("--server", "no such port");
+  settings.server_host = address.substr(0, colon);
+  settings.server_port = static_cast<std::uint16_t>(port);
+}
+
+void Describe(CLI::App& command_line, harness::Options& options) {
+  command_line.footer("Commands:\n" + drive::Usage());
+  command_line.add_option("--data-dir", options.data_dir,
+                          "The player's files; by default a temporary folder");
+  command_line.add_option("--seed", options.seed, "The seed of all chance");
+  command_line.add_option("--account", options.account, "The account id");
+  command_line.add_option("--save-key", options.settings.save_key, "16, 24 or 32 bytes");
+  command_line.add_option_function<std::string>(
+      "--date", [&](const std::string& text) { options.date = ParseDate(text); },
+      "The real date, YYYY-MM-DD; without it the request for the date fails");
+  command_line.add_option_function<std::string>(
+      "--server", [&](const std::string& text) { SetServer(text, options.settings); },
+      "The game server, HOST:PORT");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  harness::Game game;
+  CLI::App command_line("Plays the game without a window, one command per line of input.");
+  Describe(command_line, game.options);
+  CLI11_PARSE(command_line, argc, argv);
+
+  game.Launch();
+  for (std::string line; std::getline(std::cin, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    if (!line.empty()) std::cout << drive::Execute(game, line) << std::endl;
+  }
+  return 0;
+} catch (const std::exception& error) {
+  engine::Log(error.what());
+  return 1;
+}

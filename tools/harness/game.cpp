@@ -1,0 +1,69 @@
+#include "harness/game.h"
+
+#include <fmt/core.h>
+
+#include "app/app.h"
+#include "core/manage.h"
+
+namespace harness {
+namespace {
+
+constexpr std::string_view kConsent = "YSZC/TY";
+constexpr std::string_view kConfirm = "Define/Define";
+constexpr std::string_view kAcceptAccount = "LocalAccount/BackGround/Accept";
+constexpr std::string_view kLogin = "TapLogin";
+constexpr std::string_view kLoadGame = "StarPanle/LoadGame";
+
+/// The buttons that close what opens by itself after loading.
+constexpr std::initializer_list<std::string_view> kClosers{kConfirm};
+
+}  // namespace
+
+Game::Game() = default;
+Game::~Game() = default;
+
+platform::DataDir Game::files() const {
+  return platform::DataDir(options.data_dir.empty() ? temp_dir_.path() : options.data_dir);
+}
+
+void Game::Close() { app_.reset(); }
+
+void Game::Launch() {
+  Close();
+  PlugIn(files().root());
+  machine().date = options.date;
+  machine().account().UseId(options.account);
+  if (options.prepare) options.prepare(machine());
+  app_ = std::make_unique<app::App>(machine().machine(), options.settings, options.seed);
+  Frames();
+}
+
+bool Game::TapAny(std::initializer_list<std::string_view> paths) {
+  const auto* path = std::ranges::find_if(paths, [this](auto each) { return CanTap(each); });
+  if (path == paths.end()) return false;
+  Tap(*path);
+  return true;
+}
+
+void Game::LogIn() {
+  if (!running()) Launch();
+  const bool arrived = RunUntil([this] {
+    return !TapAny({kConfirm, kAcceptAccount, kConsent}) && !Find(kLogin) && CanTap(kLoadGame);
+  });
+  if (!arrived) throw PlayError(fmt::format("the start panel did not come: {}", Screen()));
+}
+
+void Game::Start() {
+  LogIn();
+  Tap(kLoadGame);
+  if (!RunUntil([this] { return !TapAny(kClosers) && core::Game().star; })) {
+    throw PlayError(fmt::format("the game did not load: {}", Screen()));
+  }
+}
+
+void Game::Restart() {
+  Launch();
+  Start();
+}
+
+}  // namespace harness
