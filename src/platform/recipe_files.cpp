@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 std::set<fs::path> FilesOf(const fs::path& source) {
   if (!fs::is_directory(source)) return {source};
   std::set<fs::path> files;
-  for (const fs::path file : fs::directory_iterator(source)) {
-    if (file.extension() == ".json") files.insert(file);
+  for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
+    if (entry.path().extension() == ".json") files.insert(entry.path());
   }
   return files;
 }
