@@ -57,19 +57,31 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
     return key.mod & modifier ? std::optional(Key::kPaste) : std::nullopt;
   };
   switch (key.sym) {
-    case SDLK_BACKSPACE: return Key::kBackspace;
-    case SDLK_DELETE: return Key::kDelete;
-    case SDLK_LEFT: return Key::kLeft;
-    case SDLK_RIGHT: return Key::kRight;
-    case SDLK_HOME: return Key::kHome;
-    case SDLK_END: return Key::kEnd;
+    case SDLK_BACKSPACE:
+      return Key::kBackspace;
+    case SDLK_DELETE:
+      return Key::kDelete;
+    case SDLK_LEFT:
+      return Key::kLeft;
+    case SDLK_RIGHT:
+      return Key::kRight;
+    case SDLK_HOME:
+      return Key::kHome;
+    case SDLK_END:
+      return Key::kEnd;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::kEnter;
-    case SDLK_ESCAPE: return Key::kEscape;
-    case SDLK_PASTE: return Key::kPaste;
-    case SDLK_v: return paste_with(KMOD_CTRL | KMOD_GUI);
-    case SDLK_INSERT: return paste_with(KMOD_SHIFT);
-    default: return std::nullopt;
+    case SDLK_KP_ENTER:
+      return Key::kEnter;
+    case SDLK_ESCAPE:
+      return Key::kEscape;
+    case SDLK_PASTE:
+      return Key::kPaste;
+    case SDLK_v:
+      return paste_with(KMOD_CTRL | KMOD_GUI);
+    case SDLK_INSERT:
+      return paste_with(KMOD_SHIFT);
+    default:
+      return std::nullopt;
   }
 }
 
@@ -88,9 +100,9 @@ Area Letterbox(int width, int height) {
 Window::Window(const std::string& title) {
   StartVideo();
   const Area size = FirstSize();
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             size.width(), size.height(),
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width(),
+                       size.height(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) throw std::runtime_error(fmt::format("Can't open a window: {}", SDL_GetError()));
   SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
   SDL_StopTextInput();

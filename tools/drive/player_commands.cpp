@@ -15,9 +15,10 @@ namespace {
 using harness::Game;
 using harness::Player;
 
-const std::map<std::string_view, engine::Key> kKeys{
-    {"backspace", engine::Key::kBackspace}, {"enter", engine::Key::kEnter},
-    {"escape", engine::Key::kEscape},       {"paste", engine::Key::kPaste}};
+const std::map<std::string_view, engine::Key> kKeys{{"backspace", engine::Key::kBackspace},
+                                                    {"enter", engine::Key::kEnter},
+                                                    {"escape", engine::Key::kEscape},
+                                                    {"paste", engine::Key::kPaste}};
 
 struct Sighting {
   std::string path;

@@ -35,10 +35,10 @@ Color Blend(const Color& from, const Color& to, float share) {
 /// The shape, scaled about the middle of a square.
 Coverage Silhouette(std::string_view shape, int side, float scale) {
   const float margin = kIconSpace * (1 - scale) / 2;
-  const Bitmap drawn = RasterizeSvg(
-      fmt::format(R"svg(<g transform="translate({0} {0}) scale({1})">{2}</g>)svg", margin, scale,
-                  shape),
-      {kIconSpace, kIconSpace}, side, side);
+  const Bitmap drawn =
+      RasterizeSvg(fmt::format(R"svg(<g transform="translate({0} {0}) scale({1})">{2}</g>)svg",
+                               margin, scale, shape),
+                   {kIconSpace, kIconSpace}, side, side);
   Coverage coverage(side, side);
   std::ranges::transform(drawn.values, coverage.values.begin(),
                          [](Pixel pixel) { return static_cast<std::uint8_t>(pixel >> 24); });

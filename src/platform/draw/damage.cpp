@@ -32,8 +32,8 @@ class Tiles {
         if (!row[x]) continue;
         const int first = x;
         while (x < damaged_.width && row[x]) ++x;
-        Join(areas, screen_.Intersect({first * kTileSize, y * kTileSize, x * kTileSize,
-                                       (y + 1) * kTileSize}));
+        Join(areas, screen_.Intersect(
+                        {first * kTileSize, y * kTileSize, x * kTileSize, (y + 1) * kTileSize}));
       }
     }
     return areas.size() > kMaxAreas ? std::vector{screen_} : areas;

@@ -58,7 +58,9 @@ using Coverage = Grid<std::uint8_t>;
 inline float Saturate(float value) { return value > 0 ? std::min(value, 1.0f) : 0; }
 
 /// A share from 0 to 1 as a weight from 0 to 256.
-inline unsigned ToWeight(float share) { return static_cast<unsigned>(Saturate(share) * 256 + 0.5f); }
+inline unsigned ToWeight(float share) {
+  return static_cast<unsigned>(Saturate(share) * 256 + 0.5f);
+}
 /// A byte from 0 to 255 as a weight from 0 to 256.
 inline unsigned ByteToWeight(unsigned byte) { return byte + (byte >> 7); }
 

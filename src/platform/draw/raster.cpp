@@ -136,7 +136,8 @@ Sample SampleAt(int pixel, float start, float length, int source_length) {
   const float position = (static_cast<float>(pixel) + 0.5f - start) / length * size - 0.5f;
   const float held = std::clamp(position, 0.0f, size - 1);
   const int first = static_cast<int>(held);
-  return {first, std::min(first + 1, source_length - 1), ToWeight(held - static_cast<float>(first))};
+  return {first, std::min(first + 1, source_length - 1),
+          ToWeight(held - static_cast<float>(first))};
 }
 
 /// Where an edge crosses a row, and its colour there.
@@ -213,7 +214,8 @@ void FillLight(const Target& target, const engine::DrawLight& light) {
 }
 
 void FillCoverage(const Target& target, const Coverage& coverage, int left, int top, Pixel color) {
-  const Area area = target.clip.Intersect({left, top, left + coverage.width, top + coverage.height});
+  const Area area =
+      target.clip.Intersect({left, top, left + coverage.width, top + coverage.height});
   if (area.empty()) return;
   for (int y = area.top; y < area.bottom; ++y) {
     CoverRow(target.bitmap.Row(y) + area.left, coverage.Row(y - top) + (area.left - left),

@@ -70,14 +70,18 @@ class Oscillator {
     const float step = kTurn * pitch / kSampleRate;
     phase_ += step;
     switch (wave_) {
-      case Wave::kSine: return Partial(1);
-      case Wave::kTriangle: return 0.85f * (Partial(1) - Partial(3) / 9 + Partial(5) / 25);
-      case Wave::kSquare: return Partial(1) + Partial(3) / 3 + Partial(5) / 5;
+      case Wave::kSine:
+        return Partial(1);
+      case Wave::kTriangle:
+        return 0.85f * (Partial(1) - Partial(3) / 9 + Partial(5) / 25);
+      case Wave::kSquare:
+        return Partial(1) + Partial(3) / 3 + Partial(5) / 5;
       case Wave::kSaw:
         return 0.6f * (Partial(1) + Partial(2) / 2 + Partial(3) / 3 + Partial(4) / 4);
       case Wave::kBell:
         return 0.7f * Partial(1) + life * (0.3f * Partial(2.76) + 0.15f * life * Partial(5.4));
-      case Wave::kNoise: return Noise(step);
+      case Wave::kNoise:
+        return Noise(step);
     }
     return 0;
   }
