@@ -1,0 +1,79 @@
+#include <algorithm>
+
+#include "model/roster.h"
+#include "online/save/mirrored.h"
+#include "online/save/save.h"
+
+namespace online {
+namespace {
+
+/// The records of a list of followers, pieces or teams.
+template <class Pointer>
+auto SaveEach(const std::vector<Pointer>& list) {
+  std::vector<decltype(list.front()->Save())> records;
+  records.reserve(list.size());
+  for (const Pointer& entry : list) records.push_back(entry->Save());
+  return records;
+}
+
+void GatherMirrored(SaveLoad& record) {
+  ForEachValue(record, [](auto& saved, const auto& live) { saved = live; });
+  ForEachList(record, [](auto& saved, const auto& live) { saved.assign(live.begin(), live.end()); });
+  ForEachColumn(record, [](auto& saved, const auto& rows, auto member) {
+    for (const auto& row : rows) saved.push_back(row.*member);
+  });
+  ForEachItemTable(record, [](auto& saved, const auto& items) {
+    for (const core::Item& item : items) saved.push_back(item.GetValue());
+  });
+}
+
+void GatherFollowers(SaveLoad& record) {
+  const model::ModelState& state = model::State();
+  model::RenumberRoster();
+  record.RoleSaveList = SaveEach(state.SoloRoleList);
+  record.PubRoleSaveList = SaveEach(state.PubRuleList);
+  if (state.NextRole) record.NextRole = state.NextRole->Save();
+  record.FightTeam = state.FightTeam.Save();
+  record.TeamList = SaveEach(state.TeamList);
+  record.TanXianTeam = state.TXTeam.Save();
+}
+
+/// An achievement earned while the date was unknown takes the first date that is saved.
+void DateAchievements(SaveLoad& record) {
+  const core::Manage& game = core::Game();
+  if (game.NoTime) return;
+  for (std::size_t i = 0; i < record.CollectionList.size(); ++i) {
+    if (!record.CollectionList[i] || record.CollectionYearList[i] >= 1) continue;
+    record.CollectionYearList[i] = game.Year;
+    record.CollectionMoonList[i] = game.Month;
+    record.CollectionDayList[i] = game.Day;
+  }
+}
+
+}  // namespace
+
+SaveLoad GatherSave() {
+  const core::Manage& game = core::Game();
+  SaveLoad record;
+  record.BanBen = core::Manage::BanBenNow;
+  record.TapID = game.SaveTapID;
+  record.PlayerID = game.PlayerID;
+  GatherMirrored(record);
+  GatherFollowers(record);
+  DateAchievements(record);
+  for (const SavedWarehouse& warehouse : kSavedWarehouses) {
+    record.*warehouse.pieces = SaveEach(model::FindSEL(warehouse.part));
+  }
+  for (const core::SoloTask& quest : game.SoloTaskList) record.TaskSaveList.push_back(quest.Save());
+  for (const core::Item& item : game.BossItemList) {
+    record.BossItemValueList.push_back(item.GetValue() >= 1 ? 1 : 0);
+  }
+  for (const core::Enemy& enemy : game.EnemyList) {
+    if (enemy.LZ) record.EnemyHpList.push_back(enemy.LZHPDown);
+  }
+  return record;
+}
+
+std::string SaveAdd() { return engine::ToJson(GatherSave(), engine::JsonStyle::kPretty); }
+
+}  // namespace online
