@@ -8,6 +8,7 @@
 #include "core/ui/services.h"
 #include "core/ui/widgets.h"
 #include "online/login/tap_login.h"
+#include "online/save/save.h"
 
 namespace app {
 namespace {
@@ -23,9 +24,8 @@ class CloseWhenRunning : public engine::Behaviour {
 };
 
 void NewGame() {
-  const std::string save = platform::DataDir::InAccount(core::Game().SaveTapID, "file");
-  if (!core::GameMachine().data.Exists(save)) return StarGame();
-  core::Confirm("当前账号已有存档，新的游戏会在回到庄园时覆盖它。确定要重新开始吗？", StarGame);
+  if (!core::GameMachine().data.Exists(online::SaveFile())) return StarGame();
+  core::Confirm("当前账号已有存档，新的游戏保存后将取代它（旧存档会另行保留）。确定要重新开始吗？", StarGame);
 }
 
 void LoadGame(const engine::Action& load) {

@@ -1,8 +1,11 @@
 #include "app/wiring.h"
 
+#include "app/load_game.h"
 #include "app/new_game.h"
 #include "battle/battle.h"
 #include "core/hooks.h"
+#include "core/machine.h"
+#include "online/save/save.h"
 
 namespace app {
 
@@ -17,6 +20,7 @@ void WireHooks() {
   // The story.
 
   // The save and the game server.
+  hooks.Save = [] { online::Save(core::GameMachine().data); };
 }
 
 SceneButtons WireButtons() {
@@ -31,7 +35,7 @@ SceneButtons WireButtons() {
   // The manor.
 
   // The save.
-  buttons.load = StarGame;
+  buttons.load = Load;
 
   // The account and the game server.
 

@@ -25,6 +25,10 @@ ParsedSave ParseSave(std::string json);
 /// Applies a record from `ParseSave` over the game and starts the clock.
 void LoadSet(SaveLoad record);
 
+/// The save's name in the data directory. It follows `SaveTapID`, which outlasts a forced logout,
+/// so that the save goes where the next load will look.
+std::string SaveFile();
+
 /// Writes the save file of the loaded account and tells the player how it went. A save there that
 /// is not this game's is kept aside first.
 bool Save(const platform::DataDir& data);

@@ -21,9 +21,6 @@ constexpr Refusal kDamaged = {"damaged", "存档已损坏，无法读取。"};
 constexpr Refusal kForeign = {"foreign", "该存档属于其他账号，无法读取。"};
 constexpr Refusal kNewer = {"newer", "该存档来自更新的游戏版本，无法读取。"};
 
-/// `SaveTapID` outlasts a forced logout, so the save goes where the next load will look.
-std::string SaveFile() { return platform::DataDir::InAccount(core::Game().SaveTapID, "file"); }
-
 ParsedSave ReadSaveFile(const platform::DataDir& data, const std::string& file) {
   const std::optional<std::string> content = data.Read(file);
   if (!content) return {.problem = "it can't be read"};
@@ -47,6 +44,8 @@ bool MakeRoom(const platform::DataDir& data, const std::string& file) {
 }
 
 }  // namespace
+
+std::string SaveFile() { return platform::DataDir::InAccount(core::Game().SaveTapID, "file"); }
 
 bool Save(const platform::DataDir& data) {
   const std::string file = SaveFile();

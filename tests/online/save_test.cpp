@@ -1,0 +1,249 @@
+#include "online/save/save.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "core/hooks.h"
+#include "field/state.h"
+#include "model/intake.h"
+#include "model/roster.h"
+#include "model/state.h"
+#include "online/state.h"
+#include "platform/cipher.h"
+#include "support/game_test.h"
+
+namespace online {
+namespace {
+
+using core::Game;
+using Edit = std::function<void(SaveLoad&)>;
+using testing::HasSubstr;
+
+class SaveTest : public support::GameTest {
+ protected:
+  static constexpr const char* kFile = "tester/file";
+
+  /// Gives the game something in most corners of the record.
+  static void Play() {
+    model::ModelState& state = model::State();
+    for (int grade = 0; grade < 3; ++grade) model::NewRole(Game().NomalRoleList.at(grade).ID, grade);
+    const std::vector<model::RolePtr> roster = state.SoloRoleList;
+    const model::PiecePtr worn = model::MakePiece(1, 20, true, true, 0);
+    roster[0]->ChangeEquipment(worn, static_cast<model::Slot>(worn->Part));
+    roster[2]->Die = true;
+    state.FightTeam.Set(0, 4, roster[0], true);
+    state.TeamList.emplace_back(std::make_shared<model::Team>())->Set(0, 1, roster[2], false);
+    state.TXTeam.Post(roster[1], 3);
+    for (const core::Equipment& row : Game().EquipmentList) {
+      model::NewEquipment(row.EquipmentId, 30, false, 300);
+      model::FindSEL(model::PartOf(row)).front()->Recompute();
+    }
+    for (core::Enemy& enemy : Game().EnemyList) enemy.LZHPDown = enemy.LZ ? 5'000'000'000 : 0;
+    core::MainStory().SetStage(5);
+    core::RawItem(3).Change(17);
+    Game().ChangeGlod(1234);
+    Game().EquipmentList[2].PickLevel = 9;
+    field::State().FindLieXi[2] = true;
+    State().DuiHuanMaHave[5] = true;
+  }
+
+  static std::string Edited(const Edit& edit) {
+    SaveLoad record = GatherSave();
+    edit(record);
+    return engine::ToJson(record);
+  }
+
+  static void Apply(const Edit& edit) { LoadSet(ParseSave(Edited(edit)).record.value()); }
+
+  std::string Encrypted(const Edit& edit) const {
+    return platform::Encrypt(Edited(edit), options.settings.save_key);
+  }
+
+  void Relaunch() {
+    Launch();
+    LogIn();
+  }
+};
+
+TEST_F(SaveTest, TheRecordHasItsKeysInOrder) {
+  const engine::JsonDocument document(SaveAdd());
+  ASSERT_EQ(document.root().MemberCount(), 79U);
+  const std::pair<int, const char*> keys[] = {{1, "RoleSaveList"}, {23, "TapID"}, {30, "NecEquipmentSaveList"},
+                                              {56, "BanBen"}, {79, "QHStoneList"}};
+  for (const auto& [number, key] : keys) EXPECT_EQ(document.root().MemberName(number - 1), key);
+}
+
+TEST_F(SaveTest, AGameComesBackAsItWasSaved) {
+  Play();
+  core::GameHooks().Save();
+  const std::string saved = SaveAdd();
+  Frames();
+  EXPECT_TRUE(Sees("保存成功"));
+
+  Relaunch();
+  ASSERT_TRUE(LoadSaved(files()).loaded);
+  EXPECT_TRUE(SaveAdd() == saved);
+  const model::ModelState& state = model::State();
+  EXPECT_TRUE(state.SoloRoleList[0]->war);
+  EXPECT_TRUE(state.SoloRoleList[1]->TanXian);
+  EXPECT_THAT(state.DieRoleList, testing::ElementsAre(state.SoloRoleList[2]));
+
+  Restart();
+  EXPECT_EQ(Game().Glod, 1234);
+  ASSERT_TRUE(Save(files()));
+  EXPECT_FALSE(files().Exists("tester/file.old-1"));
+}
+
+TEST_F(SaveTest, OpensslReadsOurFileAndWeReadItsFile) {
+  if (std::system("openssl version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no openssl command";
+  std::string key;
+  for (const unsigned char byte : options.settings.save_key) key += fmt::format("{:02x}", byte);
+  const auto openssl = [&](const char* direction, const char* in, const char* out) {
+    return std::system(fmt::format("cd '{}' && openssl enc {} -aes-256-ecb -a -A -K {} -in {} -out {}",
+                                   files().root().string(), direction, key, in, out).c_str());
+  };
+  ASSERT_TRUE(Save(files()));
+  ASSERT_EQ(openssl("-d", kFile, "plain"), 0);
+  EXPECT_TRUE(files().Read("plain") == SaveAdd());
+
+  ASSERT_TRUE(files().Write("plain", R"({"TapID": "tester", "BanBen": 26, "Glod": 77})"));
+  ASSERT_EQ(openssl("-e", "plain", kFile), 0);
+  Restart();
+  EXPECT_EQ(Game().Glod, 77);
+}
+
+TEST_F(SaveTest, ARefusedSaveIsKeptAsideAndThePlayerIsTold) {
+  Game().ChangeGlod(50);
+  const std::tuple<std::string, const char*, const char*> cases[] = {
+      {"not Base64", "file.damaged-1", "存档已损坏"},
+      {Encrypted([](SaveLoad& s) { s.FightTeam = {{9}, {0}}; }), "file.damaged-2", "存档已损坏"},
+      {Encrypted([](SaveLoad& s) { s.TapID = "other"; }), "file.foreign-1", "其他账号"},
+      {Encrypted([](SaveLoad& s) { s.BanBen = 27; }), "file.newer-1", "更新的游戏版本"},
+  };
+  for (const auto& [content, kept, words] : cases) {
+    SCOPED_TRACE(kept);
+    ASSERT_TRUE(files().Write(kFile, content));
+    Relaunch();
+    Tap("StarPanle/LoadGame");
+    EXPECT_TRUE(Sees(words)) << Screen();
+    EXPECT_TRUE(Game().star);
+    EXPECT_EQ(Game().Glod, 0);
+    EXPECT_TRUE(files().Read(std::string("tester/") + kept) == content);
+  }
+}
+
+TEST_F(SaveTest, ANewGameKeepsTheEarlierSaveAside) {
+  Game().ChangeGlod(50);
+  ASSERT_TRUE(Save(files()));
+  const auto earlier = files().Read(kFile);
+  Relaunch();
+  Tap("StarPanle/NewGame");
+  Tap("Define/Define");
+  ASSERT_TRUE(Save(files()) && Save(files()));
+  EXPECT_TRUE(files().Read("tester/file.old-1") == earlier);
+  EXPECT_FALSE(files().Exists("tester/file.old-2"));
+  Restart();
+  EXPECT_EQ(Game().Glod, 0);
+}
+
+TEST_F(SaveTest, AFailedWriteIsNotCalledASuccess) {
+  std::filesystem::remove_all(files().root() / "tester");
+  ASSERT_TRUE(files().Write("tester", "a file where the folder should be"));
+  EXPECT_FALSE(Save(files()));
+  Frames();
+  EXPECT_TRUE(Sees("保存失败"));
+  EXPECT_FALSE(Sees("保存成功"));
+}
+
+TEST_F(SaveTest, AfterAForcedLogoutTheSaveIsStillFound) {
+  Game().ChangeGlod(50);
+  Game().TapID.clear();
+  ASSERT_TRUE(Save(files()));
+  Restart();
+  EXPECT_EQ(Game().Glod, 50);
+}
+
+TEST_F(SaveTest, ARecordThatNamesWhatDoesNotExistIsRefused) {
+  Play();
+  const std::pair<Edit, const char*> cases[] = {
+      {[](SaveLoad& s) { s.RoleSaveList[1].RoleId = 999; }, "RoleSaveList[1]: RoleId"},
+      {[](SaveLoad& s) { s.NextRole.Professionid = 999; }, "NextRole: Professionid"},
+      {[](SaveLoad& s) { s.PubRoleSaveList[0].Arms = {.ID = 999}; }, "slot 4: ID"},
+      {[](SaveLoad& s) { s.NecEquipmentSaveList[0].PointList[0].PointId = 9999; }, "no affix 9999"},
+      {[](SaveLoad& s) { s.HeadEquipmentSaveList[0] = {.SlotPointList = {99}, .ZhuBao = 3}; }, "no rune"},
+      {[](SaveLoad& s) { s.FightTeam.TeamROlePos[0] = 6; }, "FightTeam: TeamROlePos"},
+      {[](SaveLoad& s) { s.TeamList[0].TeamROlePos.clear(); }, "TeamList[0]"},
+      {[](SaveLoad& s) { s.TanXianTeam = {3, 0}; }, "TanXianTeam: member"},
+      {[](SaveLoad& s) { s.TaskSaveList[0].stageNumber = -1; }, "stageNumber"},
+      {[](SaveLoad& s) { s.CollectionDayList.pop_back(); }, "CollectionYearList"},
+      {[](SaveLoad& s) { s.MapWeatherList[0] = core::Weather{6}; }, "MapWeatherList"},
+      {[](SaveLoad& s) { s.DailyTask = {{.DayTaskRewardList = {{2, 9999}}}}; }, "DailyTask[0]"},
+  };
+  for (const auto& [edit, problem] : cases) {
+    const ParsedSave parsed = ParseSave(Edited(edit));
+    EXPECT_FALSE(parsed.record) << problem;
+    EXPECT_THAT(parsed.problem, HasSubstr(problem));
+  }
+  EXPECT_THAT(ParseSave(R"({"Glod": "much"})").problem, HasSubstr("Glod"));
+}
+
+TEST_F(SaveTest, TheMainStorySetsTheWorldLevelAndBoundsFame) {
+  const auto load = [](std::int16_t stage, int fame) {
+    Apply([=](SaveLoad& s) {
+      s.TaskSaveList[0].stageNumber = stage;
+      s.MingWang = fame;
+    });
+  };
+  const std::pair<std::int16_t, int> levels[] = {{43, 30}, {44, 35}, {49, 35}, {50, 40}, {53, 45}};
+  for (const auto& [stage, level] : levels) {
+    load(stage, 5000);
+    EXPECT_EQ(Game().WordLevel, level) << stage;
+  }
+  EXPECT_TRUE(Game().CollectionList[2].Have);
+  load(26, 1000);
+  EXPECT_FALSE(Game().zuobi);
+  load(26, 1001);
+  EXPECT_TRUE(Game().zuobi);
+  EXPECT_EQ(Game().MingWang, -9999);
+
+  Apply([](SaveLoad& s) { s.BanBen = 25; });
+  EXPECT_TRUE(Game().zuobi);
+  Apply([](SaveLoad& s) { s.BanBen = 24; });
+  EXPECT_FALSE(Game().zuobi);
+}
+
+TEST_F(SaveTest, AnOlderRecordIsCompletedFromTheTables) {
+  std::vector<core::DayDrop>& drops = Game().DayDropList;
+  drops.at(0).MoreDropList = {core::DropKind::Piece, 5, 100};
+  Game().PlayerID = 12;
+  Apply([](SaveLoad& s) {
+    s.PlayerID = 99;
+    s.MapWeatherList = {core::Weather::Snow};
+    s.DayDoprEquipList[0] = {.ID = 6};
+    s.DayDoprList = {true};
+    s.TaskSaveList[4].stageNumber = 4;
+    s.RingEquipmentSaveList = {{.ID = 18}};
+    s.BossItemValueList = {1};
+  });
+  EXPECT_EQ(Game().PlayerID, 12);
+  EXPECT_EQ(Game().MapWeatherList.size(), Game().MapList.size());
+  EXPECT_EQ(Game().MapWeatherList[0], core::Weather::Snow);
+  EXPECT_EQ(std::pair(drops[0].Have, int{drops[0].SE.ID}), std::pair(true, 5));
+  EXPECT_EQ(std::ranges::count(Game().InscriptionHaveList, true), 19);
+  EXPECT_EQ(model::FindSEL(model::PartKind::Hand).size(), 1U) << "whichever list it was saved in";
+  EXPECT_EQ(Game().BossItemList[0].GetValue(), 1);
+}
+
+TEST_F(SaveTest, ThreeDailyTasksGainTheTwoOfTheSecondTier) {
+  Apply([](SaveLoad& s) { s.DailyTask.assign(3, {}); });
+  ASSERT_EQ(Game().DailyTask.size(), 5U);
+  const core::DayTask& added = Game().DailyTask[4];
+  EXPECT_EQ(added.DayTaskConditionValueList, std::vector(added.DayTaskConditionList.size(), 0));
+}
+
+}  // namespace
+}  // namespace online
