@@ -25,7 +25,8 @@ class CloseWhenRunning : public engine::Behaviour {
 
 void NewGame() {
   if (!core::GameMachine().data.Exists(online::SaveFile())) return StarGame();
-  core::Confirm("当前账号已有存档，新的游戏保存后将取代它（旧存档会另行保留）。确定要重新开始吗？", StarGame);
+  core::Confirm("当前账号已有存档，新的游戏保存后将取代它（旧存档会另行保留）。确定要重新开始吗？",
+                StarGame);
 }
 
 void LoadGame(const engine::Action& load) {

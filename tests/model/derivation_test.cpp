@@ -42,7 +42,7 @@ TEST_F(Derivation, ATouristWithoutGrowthHasTheBareValues) {
 
 TEST_F(Derivation, EnergyFollowsTheBaseProfession) {
   const std::tuple<int, int, int, int> cases[] = {
-      {1, 1, 200, 10}, {2, 2, 120, 20}, {3, 3, 5, 0},   {4, 4, 80, -10}, {4, 21, 80, -2},
+      {1, 1, 200, 10}, {2, 2, 120, 20}, {3, 3, 5, 0},  {4, 4, 80, -10}, {4, 21, 80, -2},
       {5, 5, 100, 0},  {5, 52, 100, 5}, {7, 23, 5, 0}, {0, 30, 400, 50}};
   for (const auto& [base, profession, most, regeneration] : cases) {
     const RolePtr role = Follower(base);
@@ -138,8 +138,8 @@ TEST_F(Derivation, EachAffixHasItsEffect) {
 
 TEST_F(Derivation, ParkedAffixesSeeTheFinalValues) {
   const RolePtr role = Follower();
-  Wear(*role, Slot::Arms, {Affix({12, 0}, 50), Affix({12, 1}, 25), Affix({0, 32}, 3),
-                           Affix({18, 0}, 0)});
+  Wear(*role, Slot::Arms,
+       {Affix({12, 0}, 50), Affix({12, 1}, 25), Affix({0, 32}, 3), Affix({18, 0}, 0)});
   Wear(*role, Slot::Body, {Affix({5, 0}, 10), Affix({0, 8}, 20), Affix({0, 2}, 50)});
   EXPECT_EQ(std::pair(role->AddBuffTime, role->AddBuff.Value), std::pair(std::uint8_t{45}, 13));
   EXPECT_EQ(role->Crit, 0);
@@ -162,7 +162,10 @@ TEST_F(Derivation, ASuitNeedsItsPiecesOrTheExtraCount) {
   const Effect bonuses[] = {
       {{0, 29}, 0, &SoloRole::Armor, 100},
       {{19, 8, 15}, 0, &SoloRole::Crit, 15},
-      {{2, 7, 1, 5, 40}, 0, [](auto& r) { return r.BattlePoint.empty() ? 0 : r.BattlePoint[0].PointValue; }, 40},
+      {{2, 7, 1, 5, 40},
+       0,
+       [](auto& r) { return r.BattlePoint.empty() ? 0 : r.BattlePoint[0].PointValue; },
+       40},
       {{5, 3, 9}, 0, [](auto& role) { return role.AddBuff.BuffId; }, 49},
       {{7, 1, 50}, 0, OfSkill(kFireball, &SoloSkill::d), 100},
       {{10, 1, 20}, 0, OfSkill(kFireball, &SoloSkill::BuffValue), 60},

@@ -24,8 +24,8 @@ TEST_F(Equipment, AffixValuesFollowLevelPowerAndEnhancement) {
   EXPECT_EQ(BaseAffixValue(growing, 0, 21, 0), 28);
   EXPECT_EQ(BaseAffixValue(growing, 5, 21, 10), 55);
 
-  for (const core::Affix& fixed : {core::Affix{.AffixBase = 9, .NQH = true},
-                                   core::Affix{.AffixType = 2, .AffixBase = 9}}) {
+  for (const core::Affix& fixed :
+       {core::Affix{.AffixBase = 9, .NQH = true}, core::Affix{.AffixType = 2, .AffixBase = 9}}) {
     EXPECT_EQ(RandomAffixValue(fixed, 5, 21, 10), 10);
   }
   EXPECT_EQ(RandomAffixValue({.AffixBase = 50, .LineGrowUp = -5}, 0, 21, 10), 46);
@@ -60,8 +60,11 @@ TEST_F(Equipment, LoadUpgradesOldRecordsAndCatchesTampering) {
 }
 
 TEST_F(Equipment, ALegendaryOriginalFollowsTheWorldLevel) {
-  game().EquipmentList[9] = {.EquipmentId = 9, .BasePoint = {0}, .BaseLevel = 20,
-                             .PointIdList = {1, 2, 3, 4}, .Legend = kLegendary};
+  game().EquipmentList[9] = {.EquipmentId = 9,
+                             .BasePoint = {0},
+                             .BaseLevel = 20,
+                             .PointIdList = {1, 2, 3, 4},
+                             .Legend = kLegendary};
   game().WordLevel = 40;
   const PiecePtr piece = MakePiece(9, 5, false, false, 1000);
   EXPECT_EQ(piece->PointList, std::vector(4, EmptyAffix(kLowestAffixLevel)));
@@ -99,7 +102,8 @@ TEST_F(Equipment, GenerationDrawsEveryQualityAlikeAndNoAffixTwice) {
 TEST_F(Equipment, EnhancementComesWithHighLevelsOrRiftDepth) {
   const auto found = [](int level) {
     std::set<int> enhancements;
-    for (int i = 0; i < 300; ++i) enhancements.insert(MakePiece(4, level, false, true, 0)->QiangHua);
+    for (int i = 0; i < 300; ++i)
+      enhancements.insert(MakePiece(4, level, false, true, 0)->QiangHua);
     return enhancements;
   };
   EXPECT_THAT(found(46), ElementsAre(0, 1, 2));
@@ -132,8 +136,8 @@ TEST_F(Equipment, ResonanceDependsOnQualityAndPart) {
 
 TEST_F(Equipment, SalvageGivesDustStonesAndFragments) {
   game().EquipmentList[140].BaseLevel = 30;
-  SaveEquipment record = Record(140, 10, {MakeAffix(AddAffix({0, 8}), 5), MakeAffix(0, 2),
-                                          MakeAffix(AddAffix({7, 7}), 0)});
+  SaveEquipment record = Record(
+      140, 10, {MakeAffix(AddAffix({0, 8}), 5), MakeAffix(0, 2), MakeAffix(AddAffix({7, 7}), 0)});
   record.GongZhen = true;
   record.QiangHua = 3;
   LoadPiece(record)->Decompose();

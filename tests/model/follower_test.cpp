@@ -141,8 +141,8 @@ TEST_F(Followers, LevelUpStopsAtTheCaps) {
 TEST_F(Followers, AnAdvanceIsChosenConfirmedAndPaidWithABook) {
   constexpr int kBook = 5;
   game().ProfessionList[0].Next = {7, 8, 10};
-  game().ProfessionList[10] = {.ID = 10, .ProfessionName = "贤者", .Skills = {2, 1, 0}, .Level = 3,
-                               .NextItem = kBook};
+  game().ProfessionList[10] = {
+      .ID = 10, .ProfessionName = "贤者", .Skills = {2, 1, 0}, .Level = 3, .NextItem = kBook};
   const RolePtr role = Follower();
   role->Skills[0].tacvalue = 3;
   int refreshed = 0;
@@ -156,8 +156,9 @@ TEST_F(Followers, AnAdvanceIsChosenConfirmedAndPaidWithABook) {
   TapText("转职");
   Tap("Define/Define");
   EXPECT_EQ(std::tuple(role->Professionid, role->Level, refreshed), std::tuple(10, 11, 1));
-  EXPECT_EQ(std::tuple(role->Skills[0].SkillId, role->Skills[0].tacvalue, role->Skills[0].tacvalueadd),
-            std::tuple(kMend, 1, 100));
+  EXPECT_EQ(
+      std::tuple(role->Skills[0].SkillId, role->Skills[0].tacvalue, role->Skills[0].tacvalueadd),
+      std::tuple(kMend, 1, 100));
   EXPECT_EQ(core::Consumable(kBook).GetValue(), 0);
   EXPECT_FALSE(core::Dialogue().shown());
 }

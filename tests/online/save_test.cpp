@@ -19,7 +19,6 @@
 namespace online {
 namespace {
 
-using core::Game;
 using Edit = std::function<void(SaveLoad&)>;
 using testing::HasSubstr;
 
@@ -30,7 +29,8 @@ class SaveTest : public support::GameTest {
   /// Gives the game something in most corners of the record.
   static void Play() {
     model::ModelState& state = model::State();
-    for (int grade = 0; grade < 3; ++grade) model::NewRole(Game().NomalRoleList.at(grade).ID, grade);
+    for (int grade = 0; grade < 3; ++grade)
+      model::NewRole(core::Game().NomalRoleList.at(grade).ID, grade);
     const std::vector<model::RolePtr> roster = state.SoloRoleList;
     const model::PiecePtr worn = model::MakePiece(1, 20, true, true, 0);
     roster[0]->ChangeEquipment(worn, static_cast<model::Slot>(worn->Part));
@@ -38,15 +38,15 @@ class SaveTest : public support::GameTest {
     state.FightTeam.Set(0, 4, roster[0], true);
     state.TeamList.emplace_back(std::make_shared<model::Team>())->Set(0, 1, roster[2], false);
     state.TXTeam.Post(roster[1], 3);
-    for (const core::Equipment& row : Game().EquipmentList) {
+    for (const core::Equipment& row : core::Game().EquipmentList) {
       model::NewEquipment(row.EquipmentId, 30, false, 300);
       model::FindSEL(model::PartOf(row)).front()->Recompute();
     }
-    for (core::Enemy& enemy : Game().EnemyList) enemy.LZHPDown = enemy.LZ ? 5'000'000'000 : 0;
+    for (core::Enemy& enemy : core::Game().EnemyList) enemy.LZHPDown = enemy.LZ ? 5'000'000'000 : 0;
     core::MainStory().SetStage(5);
     core::RawItem(3).Change(17);
-    Game().ChangeGlod(1234);
-    Game().EquipmentList[2].PickLevel = 9;
+    core::Game().ChangeGlod(1234);
+    core::Game().EquipmentList[2].PickLevel = 9;
     field::State().FindLieXi[2] = true;
     State().DuiHuanMaHave[5] = true;
   }
@@ -72,8 +72,11 @@ class SaveTest : public support::GameTest {
 TEST_F(SaveTest, TheRecordHasItsKeysInOrder) {
   const engine::JsonDocument document(SaveAdd());
   ASSERT_EQ(document.root().MemberCount(), 79U);
-  const std::pair<int, const char*> keys[] = {{1, "RoleSaveList"}, {23, "TapID"}, {30, "NecEquipmentSaveList"},
-                                              {56, "BanBen"}, {79, "QHStoneList"}};
+  const std::pair<int, const char*> keys[] = {{1, "RoleSaveList"},
+                                              {23, "TapID"},
+                                              {30, "NecEquipmentSaveList"},
+                                              {56, "BanBen"},
+                                              {79, "QHStoneList"}};
   for (const auto& [number, key] : keys) EXPECT_EQ(document.root().MemberName(number - 1), key);
 }
 
@@ -93,7 +96,7 @@ TEST_F(SaveTest, AGameComesBackAsItWasSaved) {
   EXPECT_THAT(state.DieRoleList, testing::ElementsAre(state.SoloRoleList[2]));
 
   Restart();
-  EXPECT_EQ(Game().Glod, 1234);
+  EXPECT_EQ(core::Game().Glod, 1234);
   ASSERT_TRUE(Save(files()));
   EXPECT_FALSE(files().Exists("tester/file.old-1"));
 }
@@ -103,8 +106,10 @@ TEST_F(SaveTest, OpensslReadsOurFileAndWeReadItsFile) {
   std::string key;
   for (const unsigned char byte : options.settings.save_key) key += fmt::format("{:02x}", byte);
   const auto openssl = [&](const char* direction, const char* in, const char* out) {
-    return std::system(fmt::format("cd '{}' && openssl enc {} -aes-256-ecb -a -A -K {} -in {} -out {}",
-                                   files().root().string(), direction, key, in, out).c_str());
+    return std::system(
+        fmt::format("cd '{}' && openssl enc {} -aes-256-ecb -a -A -K {} -in {} -out {}",
+                    files().root().string(), direction, key, in, out)
+            .c_str());
   };
   ASSERT_TRUE(Save(files()));
   ASSERT_EQ(openssl("-d", kFile, "plain"), 0);
@@ -113,14 +118,17 @@ TEST_F(SaveTest, OpensslReadsOurFileAndWeReadItsFile) {
   ASSERT_TRUE(files().Write("plain", R"({"TapID": "tester", "BanBen": 26, "Glod": 77})"));
   ASSERT_EQ(openssl("-e", "plain", kFile), 0);
   Restart();
-  EXPECT_EQ(Game().Glod, 77);
+  EXPECT_EQ(core::Game().Glod, 77);
 }
 
 TEST_F(SaveTest, ARefusedSaveIsKeptAsideAndThePlayerIsTold) {
-  Game().ChangeGlod(50);
+  core::Game().ChangeGlod(50);
   const std::tuple<std::string, const char*, const char*> cases[] = {
       {"not Base64", "file.damaged-1", "存档已损坏"},
-      {Encrypted([](SaveLoad& s) { s.FightTeam = {{9}, {0}}; }), "file.damaged-2", "存档已损坏"},
+      {Encrypted([](SaveLoad& s) {
+         s.FightTeam = {{9}, {0}};
+       }),
+       "file.damaged-2", "存档已损坏"},
       {Encrypted([](SaveLoad& s) { s.TapID = "other"; }), "file.foreign-1", "其他账号"},
       {Encrypted([](SaveLoad& s) { s.BanBen = 27; }), "file.newer-1", "更新的游戏版本"},
   };
@@ -130,14 +138,14 @@ TEST_F(SaveTest, ARefusedSaveIsKeptAsideAndThePlayerIsTold) {
     Relaunch();
     Tap("StarPanle/LoadGame");
     EXPECT_TRUE(Sees(words)) << Screen();
-    EXPECT_TRUE(Game().star);
-    EXPECT_EQ(Game().Glod, 0);
+    EXPECT_TRUE(core::Game().star);
+    EXPECT_EQ(core::Game().Glod, 0);
     EXPECT_TRUE(files().Read(std::string("tester/") + kept) == content);
   }
 }
 
 TEST_F(SaveTest, ANewGameKeepsTheEarlierSaveAside) {
-  Game().ChangeGlod(50);
+  core::Game().ChangeGlod(50);
   ASSERT_TRUE(Save(files()));
   const auto earlier = files().Read(kFile);
   Relaunch();
@@ -147,7 +155,7 @@ TEST_F(SaveTest, ANewGameKeepsTheEarlierSaveAside) {
   EXPECT_TRUE(files().Read("tester/file.old-1") == earlier);
   EXPECT_FALSE(files().Exists("tester/file.old-2"));
   Restart();
-  EXPECT_EQ(Game().Glod, 0);
+  EXPECT_EQ(core::Game().Glod, 0);
 }
 
 TEST_F(SaveTest, AFailedWriteIsNotCalledASuccess) {
@@ -160,11 +168,11 @@ TEST_F(SaveTest, AFailedWriteIsNotCalledASuccess) {
 }
 
 TEST_F(SaveTest, AfterAForcedLogoutTheSaveIsStillFound) {
-  Game().ChangeGlod(50);
-  Game().TapID.clear();
+  core::Game().ChangeGlod(50);
+  core::Game().TapID.clear();
   ASSERT_TRUE(Save(files()));
   Restart();
-  EXPECT_EQ(Game().Glod, 50);
+  EXPECT_EQ(core::Game().Glod, 50);
 }
 
 TEST_F(SaveTest, ARecordThatNamesWhatDoesNotExistIsRefused) {
@@ -174,14 +182,21 @@ TEST_F(SaveTest, ARecordThatNamesWhatDoesNotExistIsRefused) {
       {[](SaveLoad& s) { s.NextRole.Professionid = 999; }, "NextRole: Professionid"},
       {[](SaveLoad& s) { s.PubRoleSaveList[0].Arms = {.ID = 999}; }, "slot 4: ID"},
       {[](SaveLoad& s) { s.NecEquipmentSaveList[0].PointList[0].PointId = 9999; }, "no affix 9999"},
-      {[](SaveLoad& s) { s.HeadEquipmentSaveList[0] = {.SlotPointList = {99}, .ZhuBao = 3}; }, "no rune"},
+      {[](SaveLoad& s) { s.HeadEquipmentSaveList[0] = {.SlotPointList = {99}, .ZhuBao = 3}; },
+       "no rune"},
       {[](SaveLoad& s) { s.FightTeam.TeamROlePos[0] = 6; }, "FightTeam: TeamROlePos"},
       {[](SaveLoad& s) { s.TeamList[0].TeamROlePos.clear(); }, "TeamList[0]"},
-      {[](SaveLoad& s) { s.TanXianTeam = {3, 0}; }, "TanXianTeam: member"},
+      {[](SaveLoad& s) {
+         s.TanXianTeam = {3, 0};
+       },
+       "TanXianTeam: member"},
       {[](SaveLoad& s) { s.TaskSaveList[0].stageNumber = -1; }, "stageNumber"},
       {[](SaveLoad& s) { s.CollectionDayList.pop_back(); }, "CollectionYearList"},
       {[](SaveLoad& s) { s.MapWeatherList[0] = core::Weather{6}; }, "MapWeatherList"},
-      {[](SaveLoad& s) { s.DailyTask = {{.DayTaskRewardList = {{2, 9999}}}}; }, "DailyTask[0]"},
+      {[](SaveLoad& s) {
+         s.DailyTask = {{.DayTaskRewardList = {{2, 9999}}}};
+       },
+       "DailyTask[0]"},
   };
   for (const auto& [edit, problem] : cases) {
     const ParsedSave parsed = ParseSave(Edited(edit));
@@ -201,25 +216,25 @@ TEST_F(SaveTest, TheMainStorySetsTheWorldLevelAndBoundsFame) {
   const std::pair<std::int16_t, int> levels[] = {{43, 30}, {44, 35}, {49, 35}, {50, 40}, {53, 45}};
   for (const auto& [stage, level] : levels) {
     load(stage, 5000);
-    EXPECT_EQ(Game().WordLevel, level) << stage;
+    EXPECT_EQ(core::Game().WordLevel, level) << stage;
   }
-  EXPECT_TRUE(Game().CollectionList[2].Have);
+  EXPECT_TRUE(core::Game().CollectionList[2].Have);
   load(26, 1000);
-  EXPECT_FALSE(Game().zuobi);
+  EXPECT_FALSE(core::Game().zuobi);
   load(26, 1001);
-  EXPECT_TRUE(Game().zuobi);
-  EXPECT_EQ(Game().MingWang, -9999);
+  EXPECT_TRUE(core::Game().zuobi);
+  EXPECT_EQ(core::Game().MingWang, -9999);
 
   Apply([](SaveLoad& s) { s.BanBen = 25; });
-  EXPECT_TRUE(Game().zuobi);
+  EXPECT_TRUE(core::Game().zuobi);
   Apply([](SaveLoad& s) { s.BanBen = 24; });
-  EXPECT_FALSE(Game().zuobi);
+  EXPECT_FALSE(core::Game().zuobi);
 }
 
 TEST_F(SaveTest, AnOlderRecordIsCompletedFromTheTables) {
-  std::vector<core::DayDrop>& drops = Game().DayDropList;
+  std::vector<core::DayDrop>& drops = core::Game().DayDropList;
   drops.at(0).MoreDropList = {core::DropKind::Piece, 5, 100};
-  Game().PlayerID = 12;
+  core::Game().PlayerID = 12;
   Apply([](SaveLoad& s) {
     s.PlayerID = 99;
     s.MapWeatherList = {core::Weather::Snow};
@@ -229,20 +244,21 @@ TEST_F(SaveTest, AnOlderRecordIsCompletedFromTheTables) {
     s.RingEquipmentSaveList = {{.ID = 18}};
     s.BossItemValueList = {1};
   });
-  EXPECT_EQ(Game().PlayerID, 12);
-  EXPECT_EQ(Game().MapWeatherList.size(), Game().MapList.size());
-  EXPECT_EQ(Game().MapWeatherList[0], core::Weather::Snow);
+  EXPECT_EQ(core::Game().PlayerID, 12);
+  EXPECT_EQ(core::Game().MapWeatherList.size(), core::Game().MapList.size());
+  EXPECT_EQ(core::Game().MapWeatherList[0], core::Weather::Snow);
   EXPECT_EQ(std::pair(drops[0].Have, int{drops[0].SE.ID}), std::pair(true, 5));
-  EXPECT_EQ(std::ranges::count(Game().InscriptionHaveList, true), 19);
+  EXPECT_EQ(std::ranges::count(core::Game().InscriptionHaveList, true), 19);
   EXPECT_EQ(model::FindSEL(model::PartKind::Hand).size(), 1U) << "whichever list it was saved in";
-  EXPECT_EQ(Game().BossItemList[0].GetValue(), 1);
+  EXPECT_EQ(core::Game().BossItemList[0].GetValue(), 1);
 }
 
 TEST_F(SaveTest, ThreeDailyTasksGainTheTwoOfTheSecondTier) {
+  machine().texts["DayTasksTwo"] = R"({"allDayTasksNomal": [{}],
+      "allDayTasksBoss": [{"DayTaskConditionList": [{}, {}]}]})";
   Apply([](SaveLoad& s) { s.DailyTask.assign(3, {}); });
-  ASSERT_EQ(Game().DailyTask.size(), 5U);
-  const core::DayTask& added = Game().DailyTask[4];
-  EXPECT_EQ(added.DayTaskConditionValueList, std::vector(added.DayTaskConditionList.size(), 0));
+  ASSERT_EQ(core::Game().DailyTask.size(), 5U);
+  EXPECT_THAT(core::Game().DailyTask[4].DayTaskConditionValueList, testing::ElementsAre(0, 0));
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ constexpr int kFirstInscriptions = 19;
 constexpr std::size_t kOldDailyTaskCount = 3;
 
 void CopyCounts(const auto& saved, std::vector<core::Item>& items) {
-  for (std::size_t i = 0; i < std::min(saved.size(), items.size()); ++i) items[i].SetValue(saved[i]);
+  for (std::size_t i = 0; i < std::min(saved.size(), items.size()); ++i)
+    items[i].SetValue(saved[i]);
 }
 
 /// An entry that the record lacks keeps the game's value; one that the game lacks is ignored.
@@ -39,7 +40,8 @@ void ApplyMirrored(SaveLoad& record) {
     std::copy_n(saved.begin(), std::min(saved.size(), live.size()), live.begin());
   });
   ForEachColumn(record, [](const auto& saved, auto& rows, auto member) {
-    for (std::size_t i = 0; i < std::min(saved.size(), rows.size()); ++i) rows[i].*member = saved[i];
+    for (std::size_t i = 0; i < std::min(saved.size(), rows.size()); ++i)
+      rows[i].*member = saved[i];
   });
   ForEachItemTable(record, [](const auto& saved, auto& items) { CopyCounts(saved, items); });
   CopyCounts(record.BossItemValueList, core::Game().BossItemList);
@@ -121,8 +123,10 @@ void RenewDayDrops(const SaveLoad& record) {
 void GrantWhatQuestsUnlocked() {
   core::Manage& game = core::Game();
   const int stage = core::Quest(kInscriptionQuest).StageNumber;
-  if (stage >= kInscriptionStage) std::fill_n(game.InscriptionHaveList.begin(), kFirstInscriptions, true);
-  if (stage >= kRuneCombiningStage) game.RuneJewelryHaveList.assign(game.RuneJewelryHaveList.size(), true);
+  if (stage >= kInscriptionStage)
+    std::fill_n(game.InscriptionHaveList.begin(), kFirstInscriptions, true);
+  if (stage >= kRuneCombiningStage)
+    game.RuneJewelryHaveList.assign(game.RuneJewelryHaveList.size(), true);
   if (core::MainStory().StageNumber >= kBeastKingStage) {
     game.CollectionList.at(kBeastKingAchievement).SetHave();
   }

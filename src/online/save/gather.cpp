@@ -18,7 +18,8 @@ auto SaveEach(const std::vector<Pointer>& list) {
 
 void GatherMirrored(SaveLoad& record) {
   ForEachValue(record, [](auto& saved, const auto& live) { saved = live; });
-  ForEachList(record, [](auto& saved, const auto& live) { saved.assign(live.begin(), live.end()); });
+  ForEachList(record,
+              [](auto& saved, const auto& live) { saved.assign(live.begin(), live.end()); });
   ForEachColumn(record, [](auto& saved, const auto& rows, auto member) {
     for (const auto& row : rows) saved.push_back(row.*member);
   });

@@ -58,7 +58,8 @@ class Checker {
 
 Problem CheckQuest(const core::TaskSave& quest) {
   if (quest.stageNumber < 0) return OutOfRange("stageNumber", quest.stageNumber);
-  if (quest.state > core::QuestState::Done) return OutOfRange("state", static_cast<int>(quest.state));
+  if (quest.state > core::QuestState::Done)
+    return OutOfRange("state", static_cast<int>(quest.state));
   return {};
 }
 
@@ -80,11 +81,16 @@ Problem CheckExpedition(const std::vector<std::int16_t>& pairs, std::ptrdiff_t r
 /// Whether a reward's `Value`, where it names something, names something that exists.
 bool IsKnownReward(const core::TaskReward& reward) {
   switch (reward.Type) {
-    case 2: return engine::InRange(core::Game().RawItemList, reward.Value);
-    case 3: return engine::InRange(core::Game().ExpendItemList, reward.Value);
-    case 5: return reward.Value >= 0 && reward.Value <= kLastNextDayBonus;
-    case 6: return engine::InRange(core::Game().PrestigeList, reward.Value);
-    default: return true;
+    case 2:
+      return engine::InRange(core::Game().RawItemList, reward.Value);
+    case 3:
+      return engine::InRange(core::Game().ExpendItemList, reward.Value);
+    case 5:
+      return reward.Value >= 0 && reward.Value <= kLastNextDayBonus;
+    case 6:
+      return engine::InRange(core::Game().PrestigeList, reward.Value);
+    default:
+      return true;
   }
 }
 

@@ -31,7 +31,8 @@ ParsedSave ReadSaveFile(const platform::DataDir& data, const std::string& file) 
 
 LoadResult Refuse(const platform::DataDir& data, const std::string& file, const Refusal& refusal) {
   const std::optional<std::string> kept = data.KeepAside(file, refusal.label);
-  const std::string where = kept ? fmt::format("原存档已保留为：\n{}", *kept) : "原存档不会被覆盖。";
+  const std::string where =
+      kept ? fmt::format("原存档已保留为：\n{}", *kept) : "原存档不会被覆盖。";
   return {.notice = fmt::format("{}将开始新的游戏。\n{}", refusal.reason, where)};
 }
 

@@ -13,7 +13,7 @@ namespace online {
 /// A whole game, as the save file and the cloud hold it. The names and their order are the format.
 /// A field without a comment is the game's field of the same name.
 struct SaveLoad {
-  std::vector<model::RoleSave> RoleSaveList;  ///< The roster.
+  std::vector<model::RoleSave> RoleSaveList;     ///< The roster.
   std::vector<model::RoleSave> PubRoleSaveList;  ///< The tavern's offers.
   std::vector<core::TaskSave> TaskSaveList;
   model::TeamSave FightTeam;
@@ -26,8 +26,8 @@ struct SaveLoad {
   int Hour = 0;  ///< Unused.
   float t = 0;
   std::vector<bool> FindLieXi;
-  std::vector<bool> DayDoprList;  ///< Per daily drop: taken today.
-  std::vector<std::uint8_t> DayDoprValueList;  ///< Per daily drop: its roll.
+  std::vector<bool> DayDoprList;                      ///< Per daily drop: taken today.
+  std::vector<std::uint8_t> DayDoprValueList;         ///< Per daily drop: its roll.
   std::vector<core::SaveEquipment> DayDoprEquipList;  ///< Per daily drop: its piece.
   std::vector<bool> BlackShopBool;
   int BlackShopNumber = 0;
@@ -35,7 +35,7 @@ struct SaveLoad {
   std::uint8_t NextRoleNumber = 0;
   int PlayerID = 0;
   std::string PlayerName;  ///< Unused.
-  std::string TapID;  ///< The account that owns the save.
+  std::string TapID;       ///< The account that owns the save.
   std::vector<core::SaveEquipment> HeadEquipmentSaveList;
   std::vector<core::SaveEquipment> BodyEquipmentSaveList;
   std::vector<core::SaveEquipment> HandEquipmentSaveList;
@@ -51,7 +51,7 @@ struct SaveLoad {
   std::vector<int> ExpendItemValueList;
   std::vector<int> RuneItemValueList;
   std::vector<std::uint8_t> BossItemValueList;  ///< 1 for each item held.
-  std::vector<std::int16_t> TanXianTeam;  ///< The expedition team.
+  std::vector<std::int16_t> TanXianTeam;        ///< The expedition team.
   std::int16_t Year = 0;
   std::uint8_t Month = 0;
   std::uint8_t Day = 0;
@@ -92,7 +92,20 @@ struct SaveLoad {
   std::vector<std::int64_t> EnemyHpList;  ///< HP lost, per field lord.
   std::int16_t LargeBattleLevelNow = 0;
   std::vector<int> QHStoneList;
-  JSON_FIELDS(RoleSaveList, PubRoleSaveList, TaskSaveList, FightTeam, TeamList, Glod, Wood, Iron, Exp, MingWang, Hour, t, FindLieXi, DayDoprList, DayDoprValueList, DayDoprEquipList, BlackShopBool, BlackShopNumber, NextRole, NextRoleNumber, PlayerID, PlayerName, TapID, HeadEquipmentSaveList, BodyEquipmentSaveList, HandEquipmentSaveList, FootEquipmentSaveList, ArmsEquipmentSaveList, RingEquipmentSaveList, NecEquipmentSaveList, PickEquipB, PickEquipC, PickEquipQ, MapOpenList, RawItemValueList, ExpendItemValueList, RuneItemValueList, BossItemValueList, TanXianTeam, Year, Month, Day, DayCopy, MoonCopy, FormulaHaveList, TailorFormulaHaveList, InscriptionHaveList, RuneJewelryHaveList, EnemyAtlasList, CollectionList, CollectionYearList, CollectionMoonList, CollectionDayList, DailyTask, MaxHuoQu, BanBen, M, D, NextHuoQu, LieXiShenDu, GZ, DayGameTime, FuBenHave, DuiHuanMaHave, PreValueList, MapWeatherList, QiYun, zuobi, IsCopy, MapHour, copyeuipx, LargeBattleByte, DamageAlienWorldLevel, AlienWorldLevel, YiJieQiXi, LargeBattleID, EnemyHpList, LargeBattleLevelNow, QHStoneList)
+  JSON_FIELDS(RoleSaveList, PubRoleSaveList, TaskSaveList, FightTeam, TeamList, Glod, Wood, Iron,
+              Exp, MingWang, Hour, t, FindLieXi, DayDoprList, DayDoprValueList, DayDoprEquipList,
+              BlackShopBool, BlackShopNumber, NextRole, NextRoleNumber, PlayerID, PlayerName, TapID,
+              HeadEquipmentSaveList, BodyEquipmentSaveList, HandEquipmentSaveList,
+              FootEquipmentSaveList, ArmsEquipmentSaveList, RingEquipmentSaveList,
+              NecEquipmentSaveList, PickEquipB, PickEquipC, PickEquipQ, MapOpenList,
+              RawItemValueList, ExpendItemValueList, RuneItemValueList, BossItemValueList,
+              TanXianTeam, Year, Month, Day, DayCopy, MoonCopy, FormulaHaveList,
+              TailorFormulaHaveList, InscriptionHaveList, RuneJewelryHaveList, EnemyAtlasList,
+              CollectionList, CollectionYearList, CollectionMoonList, CollectionDayList, DailyTask,
+              MaxHuoQu, BanBen, M, D, NextHuoQu, LieXiShenDu, GZ, DayGameTime, FuBenHave,
+              DuiHuanMaHave, PreValueList, MapWeatherList, QiYun, zuobi, IsCopy, MapHour, copyeuipx,
+              LargeBattleByte, DamageAlienWorldLevel, AlienWorldLevel, YiJieQiXi, LargeBattleID,
+              EnemyHpList, LargeBattleLevelNow, QHStoneList)
 };
 
 /// Where the record keeps one warehouse.
