@@ -29,14 +29,14 @@ void AskConsent(engine::Node& panel, engine::Action go_on) {
   };
   if (core::GameMachine().data.Exists(core::kAccountFile)) return proceed();
 
-  engine::Node& window = ui::AddWindow(panel, {0, 0, 940, 1240}, "隐私政策");
-  ui::AddScrollText(window, "Notice", {0, 20, 840, 900}, kNotice);
-  ui::AddButton(panel, "BK", ui::ButtonAt(-190, -520), "拒绝",
+  engine::Node& window = ui::AddWindow(panel, {0, -60, 940, 1100}, "隐私政策");
+  ui::AddScrollText(window, "Notice", {0, 20, 840, 770}, kNotice);
+  ui::AddButton(panel, "BK", ui::ButtonAt(-190, -515), "拒绝",
                 [] { core::DeFine(Quit, "是否拒绝授权？拒绝后将退出游戏"); });
   const auto agree = [proceed] {
     core::Confirm("是否同意授权？初次同意后将不在提示，可在开始界面左下角取消授权", proceed);
   };
-  ui::AddButton(panel, "TY", ui::ButtonAt(190, -520), "同意", agree, ui::Emphasis::kPrimary);
+  ui::AddButton(panel, "TY", ui::ButtonAt(190, -515), "同意", agree, ui::Emphasis::kPrimary);
 }
 
 void DontID() {

@@ -55,7 +55,7 @@ TEST_F(Starting, ABadTableStopsTheLoaderAndIsNamed) {
 
 TEST_F(Starting, AnUnreadableVolumeFileCountsAsMissing) {
   const std::tuple<const char*, float, bool> cases[] = {
-      {"0.5-True", 0.5f, true}, {"0.25", 0.25f, false}, {"1E-05-True", 1e-5f, true},
+      {"0.5-True", 0.5f, true}, {"0.25", 0.25f, false},  {"1E-05-True", 1e-5f, true},
       {"7-False", 1, false},    {"loud-True", 1, false}, {"nan", 1, false},
       {"0.5-maybe", 1, false},  {"", 1, false}};
   for (const auto& [content, volume, move_mode] : cases) {

@@ -26,9 +26,11 @@ TEST(Item, RefusesToGoBelowZeroAndStopsAtTheCap) {
 }
 
 TEST(Prestige, ShowsProgressInsideItsStanding) {
-  const std::tuple<int, int, const char*> cases[] = {
-      {2999, 0, "2999/3000 中立"},  {3000, 1, "0/6000 友善"},      {20'999, 2, "11999/12000 尊敬"},
-      {21'000, 3, "0/21000 崇敬"}, {70'000, 4, "3000/3000 崇拜"}};
+  const std::tuple<int, int, const char*> cases[] = {{2999, 0, "2999/3000 中立"},
+                                                     {3000, 1, "0/6000 友善"},
+                                                     {20'999, 2, "11999/12000 尊敬"},
+                                                     {21'000, 3, "0/21000 崇敬"},
+                                                     {70'000, 4, "3000/3000 崇拜"}};
   for (const auto& [gain, standing, text] : cases) {
     Prestige prestige;
     prestige.ChangeValue(gain);
@@ -75,7 +77,8 @@ TEST_F(Holdings, APriceIsPaidWholeOrNotAtAll) {
   EXPECT_FALSE(Pay(price, 2));
   EXPECT_EQ(core::Game().Glod, 25);
   EXPECT_TRUE(Pay(price));
-  EXPECT_THAT((std::array{core::Game().Glod, core::Game().Iron, RawItem(0).GetValue()}), ElementsAre(15, 2, 2));
+  EXPECT_THAT((std::array{core::Game().Glod, core::Game().Iron, RawItem(0).GetValue()}),
+              ElementsAre(15, 2, 2));
 }
 
 TEST_F(Holdings, AnAchievementKeepsItsFirstKnownDateAndShunsCheaters) {

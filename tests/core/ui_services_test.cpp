@@ -25,8 +25,8 @@ class SharedUi : public support::GameTest {
 TEST_F(SharedUi, QueuedEventsEachGetAVisibleDialogAndThenFreeTheParty) {
   core::Game().field = true;
   core::Game().FieldEventList = {[] { DeFineS("第一件事"); }, [] { DeFineS("第二件事"); },
-                           [] { Dialogue().Open("甲", "第三件事").Choice("好", OverSpeak); },
-                           [] { Dialogue().Open("乙", "第四件事").ShowCloseButton(); }};
+                                 [] { Dialogue().Open("甲", "第三件事").Choice("好", OverSpeak); },
+                                 [] { Dialogue().Open("乙", "第四件事").ShowCloseButton(); }};
   FieldEventNext();
   const std::pair<const char*, const char*> steps[] = {{"第一件事", "Define/Define"},
                                                        {"第二件事", "Define/Define"},
@@ -72,7 +72,9 @@ TEST_F(SharedUi, ACancelActionThatClosesTheDialogSkipsNoEvent) {
 TEST_F(SharedUi, LongTextsScrollAndLeaveTheButtonsInReach) {
   const std::string story = Repeat("很久以前，山里有一座古堡。\n", 90);
   DeFineS(story);
-  EXPECT_GT(core::Game().DefineDialog->node().At<engine::ScrollView>("Define/DefineContent").MaxOffset(), 0);
+  EXPECT_GT(
+      core::Game().DefineDialog->node().At<engine::ScrollView>("Define/DefineContent").MaxOffset(),
+      0);
   Tap("Define/Define");
   Dialogue().Open("说书人", story).Choice("一", Note('1')).Choice("二", Note('2')).Attach(400);
   Frames(2);

@@ -1,6 +1,7 @@
 #include "app/scenery/landscape.h"
 
 #include <array>
+#include <cmath>
 
 #include "app/scenery/buildings.h"
 #include "app/scenery/masonry.h"
@@ -288,7 +289,8 @@ std::shared_ptr<const engine::Illustration> TitlePicture() {
   drawing.Inset({0, -175}, 1.26f, DrawCastle);
   DrawMist(drawing, -390, 130, 0.42f);
   DrawWood(drawing, {-kEdge, -520}, {kEdge, -520}, 190, Hex(0x23405e), random);
-  drawing.Block({0, -960}, {2 * kEdge, 480}, {Hex(0x1a2c48), Hex(0x060912)});
+  drawing.Block({0, -600}, {2 * kEdge, 150}, {Hex(0x14223e, 0), Hex(0x14223e)});
+  drawing.Block({0, -960}, {2 * kEdge, 362}, {Hex(0x14223e), Hex(0x060912)});
   for (const float side : {-1.0f, 1.0f}) {
     DrawWood(drawing, {side * 560, -660}, {side * 400, -760}, 400, Hex(0x12243a), random);
   }
