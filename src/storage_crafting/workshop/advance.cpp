@@ -1,5 +1,6 @@
 #include "storage_crafting/workshop/advance.h"
 
+#include "model/ids.h"
 #include "model/roster.h"
 
 namespace storage {
@@ -8,8 +9,7 @@ namespace {
 using model::SoloEquipment;
 
 constexpr const char* kCannotAdvance = "该类型装备不可增幅。";
-/// The advance stones follow this consumable, one for every so many base levels.
-constexpr int kStoneBase = 58;
+/// There is one advance stone for every so many base levels.
 constexpr int kLevelsPerStone = 15;
 
 /// The affix levels stay; an affix that is added takes the level of the one before it.
@@ -43,7 +43,7 @@ const core::Equipment& SuccessorOf(const SoloEquipment& piece) {
 }
 
 AdvancePrice PriceOfAdvance(const SoloEquipment& piece) {
-  const int stone = kStoneBase + SuccessorOf(piece).BaseLevel / kLevelsPerStone;
+  const int stone = model::ids::kBeforeAdvanceStones + SuccessorOf(piece).BaseLevel / kLevelsPerStone;
   const int material = piece.Template().NextIDItem;
   return {&core::Consumable(stone), material > 0 ? &core::RawItem(material) : nullptr};
 }

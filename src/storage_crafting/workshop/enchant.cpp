@@ -6,6 +6,7 @@
 
 #include "engine/numeric.h"
 #include "model/affix_value.h"
+#include "model/ids.h"
 
 namespace storage {
 namespace {
@@ -15,8 +16,6 @@ using model::SoloEquipment;
 constexpr int kFirstLevelDust = 10;
 /// The dust that a slot must hold before the next one opens.
 constexpr int kDustToOpenNext = 70;
-/// Feeds the affixes that leave no dust of their own when salvaged.
-constexpr int kRareDust = 39;
 
 }  // namespace
 
@@ -37,7 +36,7 @@ std::string SlotValue(int dust) {
 
 int DustID(int affix_id) {
   const int dust = model::DustOf(core::Game().AffixList.at(affix_id));
-  return dust < 0 ? kRareDust : dust;
+  return dust < 0 ? model::ids::kSpecialDust : dust;
 }
 
 bool IsSlotOpen(const SoloEquipment& piece, int slot) {

@@ -1,0 +1,349 @@
+#include "storage_crafting/workshop/workshop.h"
+
+#include <gmock/gmock.h>
+
+#include "core/ids.h"
+#include "storage_crafting/pieces.h"
+#include "storage_crafting/storage/equipment_details.h"
+#include "storage_crafting/storage/part_lists.h"
+#include "storage_crafting/storage_crafting.h"
+#include "storage_crafting/workshop/advance.h"
+#include "storage_crafting/workshop/candidates.h"
+#include "storage_crafting/workshop/enchant.h"
+#include "storage_crafting/workshop/improve.h"
+#include "storage_crafting/workshop/sockets.h"
+#include "support/game_test.h"
+
+namespace storage::test {
+namespace {
+
+using model::PartKind;
+using model::PiecePtr;
+using model::Slot;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Optional;
+
+class WorkshopTest : public support::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    model::State().FightTeam.Clear(true);
+    for (const PartKind part : model::kAllParts) model::FindSEL(part).clear();
+    for (core::Item& rune : core::Game().RuneItemList) rune.SetValue(0);
+  }
+
+  /// Goes to one of the building's services and chooses its first piece.
+  void Begin(const std::string& service) {
+    core::Quest(kWorkshopQuest).Finish();
+    TapText("装备工坊");
+    Tap("RuneWorkShop/" + service);
+    TapListed(0);
+  }
+  void TapListed(int index) { Tap("BackGround/List/Mask/Panle/" + std::to_string(index)); }
+  void Act() { Tap("BackGround/InlayBTN"); }
+  /// Confirms with a double tap.
+  void ActAndConfirm() {
+    Act();
+    const engine::Vec2 ok = Find("Define/Define")->CanvasRect().center();
+    TapAt(ok);
+    TapAt(ok);
+  }
+};
+
+TEST_F(WorkshopTest, TheBuildingStartsItsQuestAndStaysShutUntilItIsDone) {
+  core::MainStory().SetStage(29);
+  InRuneWorkshop();
+  EXPECT_TRUE(Sees("去议事厅找建造师埃菲尔谈谈吧"));
+  EXPECT_EQ(core::Quest(kWorkshopQuest).State, core::QuestState::InProgress);
+  InRuneWorkshop();
+  EXPECT_TRUE(Sees("装备工坊一个人也没有..."));
+  EXPECT_FALSE(CanTap("PunchingBTN"));
+}
+
+TEST_F(WorkshopTest, EachOperationListsItsOwnPieces) {
+  const model::RolePtr role = Fighter();
+  const PiecePtr hat = Stored(kSnowmanHat, {0});
+  const PiecePtr necklace = Stored(kPlatisNecklace);
+  necklace->Lock = true;
+  const PiecePtr worn = Stored(kMail, {0, 1});
+  Equip(*role, Slot::Body, worn);
+  const PiecePtr resonance = StoredResonance(kSword, {});
+  StoredResonance(kMail, {0, 1});
+  const PiecePtr swallower = StoredResonance(kSword, {0, 1, 2});
+  const PiecePtr gear = StoredResonance(kMail, {0, 1, 2, 3});
+  const PiecePtr legendary = StoredLegendary(2);
+  const PiecePtr copy = StoredLegendary(2);
+  copy->CopyID = -1;
+  const PiecePtr full = Stored(kSword, {0, 1, 2, 3});
+
+  EXPECT_THAT(PunchCandidates(), ElementsAre(worn, hat));
+  EXPECT_THAT(InlayCandidates(), ElementsAre(resonance));
+  EXPECT_THAT(EnchantCandidates(), ElementsAre(legendary, copy, gear));
+  EXPECT_THAT(SwallowCandidates(), ElementsAre(swallower));
+  EXPECT_THAT(SwallowMaterials(*swallower), ElementsAre(full));
+  EXPECT_THAT(LevelUpCandidates(), ElementsAre(necklace));
+  EXPECT_THAT(DepositCandidates(), ElementsAre(legendary));
+  core::Item& material = core::RawItem(worn->Template().NextIDItem);
+  material.SetValue(0);
+  EXPECT_THAT(AdvanceCandidates(), IsEmpty());
+  material.SetValue(1);
+  EXPECT_THAT(AdvanceCandidates(), ElementsAre(worn));
+}
+
+TEST_F(WorkshopTest, PunchingCutsASocketPerEmptyPlace) {
+  const PiecePtr sword = Stored(kSword, {0, 1});
+  core::Item& punch = core::Consumable(ids::kPunch);
+  punch.SetValue(1);
+  Begin("PunchingBTN");
+  Act();
+  EXPECT_TRUE(Sees("数量不足2个"));
+  punch.SetValue(5);
+  ActAndConfirm();
+  EXPECT_THAT(sword->SlotPointList, ElementsAre(-1, -1));
+  EXPECT_EQ(sword->BasePointList.back().PointId, 84);
+  EXPECT_THAT(Punch(*sword), Optional(HasSubstr("不能再容纳")));
+  EXPECT_EQ(punch.GetValue(), 3);
+}
+
+TEST_F(WorkshopTest, ARuneFillsTheFirstEmptyPlaceOfAWornPiece) {
+  const model::RolePtr role = Fighter();
+  const PiecePtr sword = Stored(kSword, {1});
+  core::Consumable(ids::kPunch).SetValue(3);
+  Punch(*sword);
+  Equip(*role, Slot::Arms, sword);
+  const int strength = role->Str;
+  core::Rune(1).SetValue(3);
+
+  Begin("InlayBTN");
+  Tap("Slot2");
+  TapListed(0);
+  EXPECT_TRUE(Sees("力量 +??"));
+  ActAndConfirm();
+  EXPECT_THAT(AffixIds(sword->PointList), ElementsAre(1, 0, -1, -1));
+  EXPECT_EQ(sword->PointList[1].PointLevel, 3);
+  EXPECT_THAT(sword->SlotPointList, ElementsAre(-1, -1, 1));
+  EXPECT_GT(role->Str, strength);
+
+  EXPECT_THAT(Inlay(*sword, 0, 1), Optional(HasSubstr("词缀冲突")));
+  sword->PointList[2] = sword->PointList[3] = model::MakeAffix(2, 0);
+  core::Rune(4).SetValue(1);
+  EXPECT_THAT(Inlay(*sword, 0, 4), Optional(HasSubstr("不能再容纳"))) << "no rune is spent for nothing";
+  EXPECT_EQ(core::Rune(1).GetValue() + core::Rune(4).GetValue(), 3);
+}
+
+TEST_F(WorkshopTest, ARuneWithoutAnAffixCanBePreviewedButNotInlaid) {
+  const PiecePtr sword = StoredResonance(kSword, {});
+  core::Rune(7).SetValue(1);
+  Begin("InlayBTN");
+  sword->Part = PartKind::Ring;
+  Tap("Slot0");
+  TapListed(0);
+  EXPECT_TRUE(Sees("对该装备没有效果"));
+  ActAndConfirm();
+  EXPECT_TRUE(Sees("该装备不能插入"));
+  EXPECT_EQ(core::Rune(7).GetValue(), 1);
+}
+
+TEST_F(WorkshopTest, WhatARuneGivesDependsOnPartAndType) {
+  struct Case {
+    int rune;
+    PartKind part;
+    std::uint8_t type;
+    int affix;
+  };
+  using enum PartKind;
+  for (const Case& c : {Case{7, Arms, 0, 33}, {7, Arms, 4, 23}, {7, Arms, 9, 22}, {7, Body, 0, 18},
+                        {8, Arms, 11, 69}, {8, Arms, 3, 25}, {8, Necklace, 0, -2}, {17, Arms, 2, 6},
+                        {17, Body, 2, 13}, {17, Foot, 2, 14}, {22, Hand, 0, 16}, {32, Head, 0, -2}}) {
+    EXPECT_EQ(GetID(c.rune, {.Part = c.part, .Type = c.type}), c.affix) << c.rune;
+  }
+}
+
+TEST_F(WorkshopTest, ARuneWordNeedsItsLastRuneInTheLastSocket) {
+  const core::Echo& word = core::Game().EchoList.at(0);
+  const auto spell = [&](std::vector<int> sockets) {
+    const PiecePtr mail = StoredResonance(kMail, {});
+    for (int i = 0; i < 4; ++i) {
+      core::Rune(word.RuneList[i]).Change(1);
+      EXPECT_FALSE(Inlay(*mail, sockets[i], word.RuneList[i]));
+    }
+    return mail;
+  };
+  const PiecePtr spelt = spell({2, 1, 0, 3});
+  EXPECT_THAT(AffixIds(spelt->BasePointList), ElementsAreArray(word.BasePoint));
+  EXPECT_THAT(AffixIds(spelt->PointList), ElementsAreArray(word.Point));
+  EXPECT_THAT(AffixLevels(spell({3, 2, 1, 0})->PointList), ElementsAre(1, 1, 1, 1));
+}
+
+TEST_F(WorkshopTest, AdvancingTakesTheStoneAndTheMaterial) {
+  const PiecePtr sword = Stored(kSword, {0, 1});
+  Equip(*Fighter(), Slot::Arms, sword);
+  const int successor = sword->Template().NextID;
+  const AdvancePrice price = PriceOfAdvance(*sword);
+  price.material->SetValue(2);
+  price.stone->SetValue(0);
+  bool closed = false;
+  OpenWorkshop(WorkshopMode::Advance, [&] { closed = true; });
+  TapListed(0);
+  Act();
+  EXPECT_TRUE(Sees(price.stone->ItemName + "】不足。"));
+
+  price.stone->SetValue(2);
+  Act();
+  EXPECT_FALSE(CanTap("BackGround/InlayBTN")) << "a second tap must not advance again";
+  EXPECT_EQ(sword->ID, successor);
+  EXPECT_THAT(AffixIds(sword->PointList), ElementsAre(0, 1, -1, -1));
+  EXPECT_EQ(price.stone->GetValue() + price.material->GetValue(), 2);
+  Tap("BackGround/Back");
+  EXPECT_TRUE(closed);
+}
+
+TEST_F(WorkshopTest, ASpecialSuccessorBringsItsAffixesAndALegendaryOneRefuses) {
+  const PiecePtr sword = Stored(kSword, {0, 1});
+  sword->BasePointList = {model::MakeAffix(23, 2)};
+  core::Equipment& successor = core::Game().EquipmentList.at(sword->Template().NextID);
+  successor.BasePoint = {21, 6};
+  successor.FixedPoint = {4};
+  successor.PointIdList = {3, 2, 5};
+  const AdvancePrice price = PriceOfAdvance(*sword);
+  price.stone->SetValue(1);
+  price.material->SetValue(1);
+
+  successor.Legend = 2;
+  EXPECT_EQ(Advance(*sword), "该类型装备不可增幅。");
+  successor.Legend = 1;
+  ASSERT_FALSE(Advance(*sword));
+  EXPECT_THAT(AffixIds(sword->BasePointList), ElementsAre(21, 6));
+  EXPECT_THAT(AffixLevels(sword->BasePointList), ElementsAre(2, 2));
+  EXPECT_THAT(AffixIds(sword->PointList), ElementsAre(4, 3, -1, -1));
+}
+
+TEST_F(WorkshopTest, DustLevelsDouble) {
+  for (const auto& [dust, level, text] : {std::tuple{9, -5, "9/10"}, {10, -4, "0/20"}, {70, -2, "0/80"},
+                                          {10229, 4, "5119/5120"}, {10230, 5, "已满级"}}) {
+    EXPECT_EQ(ProgressOf(dust).level, level);
+    EXPECT_EQ(SlotValue(dust), text);
+  }
+}
+
+TEST_F(WorkshopTest, EnchantingOpensSlotsInOrderAndFeedsThem) {
+  const PiecePtr fang = StoredLegendary(2);
+  core::Item& dust = core::RawItem(DustID(fang->Template().PointIdList[0]));
+  dust.SetValue(102);
+  Begin("EnchantBTN");
+  EXPECT_FALSE(CanTap("Slot2"));
+  Tap("Slot0");
+  Act();
+  Tap("Slot1");
+  Act();
+  EXPECT_TRUE(Sees("未达到解锁要求"));
+
+  Tap("Slot0");
+  Tap("InlayBTN100");
+  EXPECT_TRUE(Sees("等级：3　进度：31/80")) << Screen();
+  EXPECT_FALSE(CanTap("InlayBTN10"));
+  Act();
+  Act();
+  EXPECT_EQ(dust.GetValue(), 1) << "the last dust is never taken";
+  Tap("Slot1");
+  Act();
+  EXPECT_THAT(fang->SlotPointList, ElementsAre(102, 1));
+  EXPECT_THAT(AffixLevels(fang->PointList), ElementsAre(-2, -5, testing::_, testing::_));
+}
+
+TEST_F(WorkshopTest, EnchantGearKeepsItsOwnAffixesAndNeverLosesALevelToFeeding) {
+  const PiecePtr gear = StoredResonance(kSword, {0, 1, 2, 3});
+  ASSERT_FALSE(OpenSlot(*gear, 0));
+  EXPECT_THAT(AffixIds(gear->PointList), ElementsAre(0, 1, 2, 3));
+  gear->PointList[0].PointLevel = 2;
+  core::RawItem(DustID(0)).SetValue(5);
+  ASSERT_FALSE(PointLevelUp(*gear, 0, 1));
+  EXPECT_EQ(gear->PointList[0].PointLevel, 2);
+}
+
+TEST_F(WorkshopTest, SwallowingTakesTheFourthAffixAndTheMaterial) {
+  const PiecePtr target = StoredResonance(kSword, {0, 1, 2});
+  const PiecePtr material = Stored(kSword, {1, 2, 3, 4});
+  material->PointList[3].PointLevel = 5;
+  Begin("SwallowBTN");
+  Tap("Slot0");
+  TapListed(0);
+  ActAndConfirm();
+  EXPECT_THAT(AffixIds(target->PointList), ElementsAre(0, 1, 2, 4));
+  EXPECT_EQ(target->PointList[3].PointLevel, 5);
+  EXPECT_THAT(model::FindSEL(PartKind::Arms), ElementsAre(target));
+  EXPECT_TRUE(Swallow(*target, material)) << "a material serves once";
+}
+
+TEST_F(WorkshopTest, EnchantGearRaisesRolledAffixesButNotRunes) {
+  const PiecePtr target = Stored(kSword, {0, 1, 2, 3});
+  target->ZhuBao = model::SocketKind::Punched;
+  target->SlotPointList = {3, 2};
+  target->PointList[0].PointLevel = 3;
+  const PiecePtr gear = StoredResonance(kSword, {0, 1, 2, 3});
+  for (auto& affix : gear->PointList) affix.PointLevel = 3;
+  EXPECT_TRUE(LevelUpWith(*target, gear)) << "it is locked";
+  gear->Lock = false;
+  ASSERT_FALSE(LevelUpWith(*target, gear));
+  EXPECT_THAT(AffixLevels(target->PointList), ElementsAre(3, 1, 0, 0));
+}
+
+TEST_F(WorkshopTest, ALevelUpFromTheCardLeavesNoTileOfTheMaterial) {
+  const PiecePtr target = Stored(kSword, {0});
+  target->QiangHua = 5;
+  Stored(kSword, {}, 12)->QiangHua = 3;
+  InEquipWarehouse();
+  Tap("Panle/0");
+  EXPECT_FALSE(CanTap("LevepUp"));
+  core::Quest(kWorkshopQuest).Finish();
+  Tap("Panle/0");
+  Tap("LevepUp");
+  TapListed(0);
+  Act();
+  Tap("Define/Define");
+  Tap("BackGround/Back");
+  EXPECT_TRUE(Sees("等级：11(+5)")) << Screen();
+  EXPECT_TRUE(Sees("空间 1/1000"));
+  EXPECT_FALSE(CanTap("Panle/1"));
+}
+
+TEST_F(WorkshopTest, FragmentsEnhanceAWornPieceUpToTen) {
+  const model::RolePtr role = model::NewRole(5, 2);
+  const PiecePtr sword = Stored(kSword, {0});
+  Equip(*role, Slot::Arms, sword);
+  int& fragments = core::Game().QHStoneList[kSword];
+  fragments = 1924;
+  while (!EnhanceWithFragments(*sword)) continue;
+  EXPECT_EQ(sword->QiangHua, 9);
+  EXPECT_EQ(fragments, 499);
+
+  ++fragments;
+  const int strength = role->Str;
+  core::Quest(kWorkshopQuest).Finish();
+  kEquipmentDetails.Instantiate(*core::Game().MiniGame).Set(sword, role, Slot::Arms, {});
+  Tap("LevepUp");
+  TapListed(0);
+  ActAndConfirm();
+  EXPECT_EQ(fragments, 0);
+  EXPECT_TRUE(Sees("没有可用的材料"));
+  Tap("BackGround/Back");
+  EXPECT_GT(role->Str, strength);
+}
+
+TEST_F(WorkshopTest, OnePieceADayGoesIntoTheVoid) {
+  const PiecePtr fang = StoredLegendary(1);
+  int codes = 0;
+  OpenDeposit({[&] { return codes > 0; }, [&](const model::SoloEquipment&) { ++codes; }});
+  TapListed(0);
+  Act();
+  Act();
+  EXPECT_EQ(codes, 1);
+  EXPECT_TRUE(Sees("今天已经不能再往虚空放入更多东西了"));
+  EXPECT_TRUE(IsStored(fang));
+}
+
+}  // namespace
+}  // namespace storage::test
