@@ -6,6 +6,7 @@
 #include "core/hooks.h"
 #include "core/machine.h"
 #include "online/save/save.h"
+#include "storage_crafting/storage_crafting.h"
 
 namespace app {
 
@@ -27,6 +28,11 @@ SceneButtons WireButtons() {
   SceneButtons buttons;
 
   // Storage.
+  buttons.warehouse = storage::InWarehouse;
+  buttons.armoury = storage::InEquipWarehouse;
+  buttons.jewellery = storage::InSPWarehouse;
+  buttons.pickup_rules = storage::InPickEquipment;
+  buttons.workshop = storage::InRuneWorkshop;
 
   // Crafting.
 
