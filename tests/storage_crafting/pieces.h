@@ -54,9 +54,9 @@ inline model::RolePtr Fighter() {
 }
 
 inline int FirstTemplateOf(model::PartKind part) {
-  return std::ranges::find(core::Game().EquipmentList, part, [](const core::Equipment& row) {
-           return model::PartOf(row);
-         })->EquipmentId;
+  return std::ranges::find(core::Game().EquipmentList, part,
+                           [](const core::Equipment& row) { return model::PartOf(row); })
+      ->EquipmentId;
 }
 
 inline std::vector<int> AffixIds(const std::vector<model::SoloEquipmentPoint>& affixes) {

@@ -76,7 +76,8 @@ std::array<std::vector<core::Item>*, 3> ItemTables() {
 
 void ExpectNoDebts() {
   const core::Manage& game = core::Game();
-  int least = std::min({game.Glod, game.Wood, game.Iron, game.MingWang, std::ranges::min(game.QHStoneList)});
+  int least = std::min(
+      {game.Glod, game.Wood, game.Iron, game.MingWang, std::ranges::min(game.QHStoneList)});
   for (const auto* table : ItemTables()) {
     for (const core::Item& item : *table) least = std::min(least, item.GetValue());
   }
@@ -86,18 +87,23 @@ void ExpectNoDebts() {
 PiecePtr AnyOf(const PieceList& pieces) { return pieces.empty() ? nullptr : RandomEntry(pieces); }
 PiecePtr AnyStored() { return AnyOf(model::FindSEL(RandomEntry(model::kAllParts))); }
 model::SoloRole& AnyFollower() { return *RandomEntry(model::State().SoloRoleList); }
-int AnySlotOf(const model::SoloEquipment& piece) { return RandomInt(0, static_cast<int>(piece.SlotPointList.size())); }
+int AnySlotOf(const model::SoloEquipment& piece) {
+  return RandomInt(0, static_cast<int>(piece.SlotPointList.size()));
+}
 
 // Each operation returns whether it went through.
 
 bool Loot(Ledger& ledger) {
   constexpr int kCount = 3;
   for (int i = 0; i < kCount; ++i) {
-    const int id = engine::Chance(50) ? RandomInt(0, 40) : RandomEntry(core::Game().EquipmentList).EquipmentId;
+    const int id =
+        engine::Chance(50) ? RandomInt(0, 40) : RandomEntry(core::Game().EquipmentList).EquipmentId;
     model::SaveEquipment record = model::MakePiece(id, RandomInt(1, 60), false, false, 400)->Save();
-    if (core::Game().EquipmentList[id].Legend == model::kLegendary) record.SlotPointList.resize(RandomInt(0, 5));
+    if (core::Game().EquipmentList[id].Legend == model::kLegendary)
+      record.SlotPointList.resize(RandomInt(0, 5));
     // Gifts come with fewer than four entries.
-    if (id == kPlatisNecklace || id == kSnowmanHat) record.PointList.resize(RandomInt(0, 2), model::EmptyAffix());
+    if (id == kPlatisNecklace || id == kSnowmanHat)
+      record.PointList.resize(RandomInt(0, 2), model::EmptyAffix());
     model::NewEquipmentT(record, false);
   }
   ledger.Gained(kCount);

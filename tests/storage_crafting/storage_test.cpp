@@ -39,7 +39,9 @@ class StorageTest : public support::GameTest {
     Type(text);
     Press(engine::Key::kEnter);
   }
-  std::string TextOf(std::string_view field) { return Find(field)->Get<engine::InputField>()->text(); }
+  std::string TextOf(std::string_view field) {
+    return Find(field)->Get<engine::InputField>()->text();
+  }
 };
 
 TEST_F(StorageTest, TheItemWarehouseShowsWhatThePlayerHolds) {
@@ -69,7 +71,8 @@ TEST_F(StorageTest, SalvagingFromALongListTakesExactlyThatPiece) {
   expected[2]->Lock = true;
   expected[2]->QiangHua = 3;
   InEquipWarehouse();
-  EXPECT_EQ(Find("BackGround/Level")->Get<engine::Text>()->text, "<color=red>空间 1001/1000</color>");
+  EXPECT_EQ(Find("BackGround/Level")->Get<engine::Text>()->text,
+            "<color=red>空间 1001/1000</color>");
 
   Tap("Panle/2");
   Tap("Change");
@@ -88,7 +91,8 @@ TEST_F(StorageTest, SalvagingFromALongListTakesExactlyThatPiece) {
 }
 
 TEST_F(StorageTest, SortingKeepsTheOrderWithinATemplate) {
-  const model::PieceList pieces = {Stored(kRainbowSword), Stored(kSword), Stored(kRainbowSword), Stored(kSword)};
+  const model::PieceList pieces = {Stored(kRainbowSword), Stored(kSword), Stored(kRainbowSword),
+                                   Stored(kSword)};
   InEquipWarehouse();
   Tap("ZhengLi");
   EXPECT_THAT(Weapons(), ElementsAre(pieces[1], pieces[3], pieces[0], pieces[2]));
@@ -128,7 +132,8 @@ TEST_F(StorageTest, OneClickDecomposeFollowsThePickupRulesOnlyWhenAsked) {
 
 TEST_F(StorageTest, TheCardTellsWeightAndOrigin) {
   const PiecePtr piece = Stored(kSword);
-  for (const auto& [time, line] : {std::pair{12, "重量:中  前摇:2"}, {45, "重量:未知  前摇:5"}, {-3, "迅捷:3"}}) {
+  for (const auto& [time, line] :
+       {std::pair{12, "重量:中  前摇:2"}, {45, "重量:未知  前摇:5"}, {-3, "迅捷:3"}}) {
     piece->BaseTime = static_cast<std::int16_t>(time);
     EXPECT_THAT(CardText(*piece), HasSubstr(line));
   }
@@ -162,7 +167,9 @@ TEST_F(StorageTest, SwappingPutsTheOldPieceAtTheEndOfItsList) {
   Tap("ChangeNewE");
   EXPECT_EQ(role->Worn(Slot::Arms), sword);
 
-  kEquipmentDetails.Instantiate(*core::Game().MiniGame).Set(sword, role, Slot::Arms, [&] { ++redraws; });
+  kEquipmentDetails.Instantiate(*core::Game().MiniGame).Set(sword, role, Slot::Arms, [&] {
+    ++redraws;
+  });
   Tap("Change");
   Tap("Panle/0");
   Tap("ChangeNewE");
@@ -180,7 +187,8 @@ TEST_F(StorageTest, SwappingPutsTheOldPieceAtTheEndOfItsList) {
 
 TEST_F(StorageTest, AUniqueRingIsWornOnce) {
   const model::RolePtr role = Fighter();
-  const model::PieceList rings = {Stored(FirstTemplateOf(PartKind::Ring)), Stored(FirstTemplateOf(PartKind::Ring))};
+  const model::PieceList rings = {Stored(FirstTemplateOf(PartKind::Ring)),
+                                  Stored(FirstTemplateOf(PartKind::Ring))};
   for (const PiecePtr& ring : rings) ring->BasePointList.push_back(model::MakeAffix(111, 5));
   ASSERT_FALSE(Equip(*role, Slot::RingLeft, rings[0]));
   OpenEquipmentChange(role, Slot::RingRight, {});
@@ -229,11 +237,13 @@ TEST_F(StorageTest, ASkillConditionFindsTheModifierOfAnySkill) {
   const PiecePtr piece = Stored(kSword, {modifier->AffixId});
   const std::vector<AffixFamily> catalogue = AffixCatalogue();
   EXPECT_EQ(catalogue.size(), 58U);
-  EXPECT_EQ(std::ranges::count_if(catalogue, [&](const AffixFamily& family) {
-    PieceFilter filter;
-    filter.conditions[0].family = family;
-    return filter.Matches(*piece);
-  }), 1);
+  EXPECT_EQ(std::ranges::count_if(catalogue,
+                                  [&](const AffixFamily& family) {
+                                    PieceFilter filter;
+                                    filter.conditions[0].family = family;
+                                    return filter.Matches(*piece);
+                                  }),
+            1);
 }
 
 TEST_F(StorageTest, PickupRulesAreEditedOneByOneOrForAWholePart) {
@@ -255,7 +265,9 @@ TEST_F(StorageTest, PickupRulesAreEditedOneByOneOrForAWholePart) {
   Tap("Option3");
   EXPECT_EQ(rows[kSword].PickLevel, 255) << "the set-all row never lowers";
   EXPECT_EQ(TextOf("Rule0/QiangHua"), "2");
-  const auto rule_of = [&](int id) { return std::vector<int>{rows[id].Pick, rows[id].PickLevel, rows[id].PickQiangHua}; };
+  const auto rule_of = [&](int id) {
+    return std::vector<int>{rows[id].Pick, rows[id].PickLevel, rows[id].PickQiangHua};
+  };
   EXPECT_THAT(rule_of(kRainbowSword), ElementsAre(3, 20, 2));
   EXPECT_THAT(rule_of(kMail), ElementsAre(0, 0, 0));
 

@@ -11,6 +11,7 @@
 #include "storage_crafting/workshop/candidates.h"
 #include "storage_crafting/workshop/enchant.h"
 #include "storage_crafting/workshop/improve.h"
+#include "storage_crafting/workshop/rune_workshop.h"
 #include "storage_crafting/workshop/sockets.h"
 #include "support/game_test.h"
 
@@ -130,15 +131,16 @@ TEST_F(WorkshopTest, ARuneFillsTheFirstEmptyPlaceOfAWornPiece) {
   EXPECT_THAT(Inlay(*sword, 0, 1), Optional(HasSubstr("词缀冲突")));
   sword->PointList[2] = sword->PointList[3] = model::MakeAffix(2, 0);
   core::Rune(4).SetValue(1);
-  EXPECT_THAT(Inlay(*sword, 0, 4), Optional(HasSubstr("不能再容纳"))) << "no rune is spent for nothing";
+  EXPECT_THAT(Inlay(*sword, 0, 4), Optional(HasSubstr("不能再容纳")))
+      << "no rune is spent for nothing";
   EXPECT_EQ(core::Rune(1).GetValue() + core::Rune(4).GetValue(), 3);
 }
 
 TEST_F(WorkshopTest, ARuneWithoutAnAffixCanBePreviewedButNotInlaid) {
-  const PiecePtr sword = StoredResonance(kSword, {});
+  const PiecePtr ring = StoredResonance(FirstTemplateOf(PartKind::Ring), {});
   core::Rune(7).SetValue(1);
-  Begin("InlayBTN");
-  sword->Part = PartKind::Ring;
+  OpenWorkshop(WorkshopMode::Inlay);
+  kRuneInlay.FindIn(*core::Game().MiniGame)->Set(ring);
   Tap("Slot0");
   TapListed(0);
   EXPECT_TRUE(Sees("对该装备没有效果"));
@@ -155,9 +157,18 @@ TEST_F(WorkshopTest, WhatARuneGivesDependsOnPartAndType) {
     int affix;
   };
   using enum PartKind;
-  for (const Case& c : {Case{7, Arms, 0, 33}, {7, Arms, 4, 23}, {7, Arms, 9, 22}, {7, Body, 0, 18},
-                        {8, Arms, 11, 69}, {8, Arms, 3, 25}, {8, Necklace, 0, -2}, {17, Arms, 2, 6},
-                        {17, Body, 2, 13}, {17, Foot, 2, 14}, {22, Hand, 0, 16}, {32, Head, 0, -2}}) {
+  for (const Case& c : {Case{7, Arms, 0, 33},
+                        {7, Arms, 4, 23},
+                        {7, Arms, 9, 22},
+                        {7, Body, 0, 18},
+                        {8, Arms, 11, 69},
+                        {8, Arms, 3, 25},
+                        {8, Necklace, 0, -2},
+                        {17, Arms, 2, 6},
+                        {17, Body, 2, 13},
+                        {17, Foot, 2, 14},
+                        {22, Hand, 0, 16},
+                        {32, Head, 0, -2}}) {
     EXPECT_EQ(GetID(c.rune, {.Part = c.part, .Type = c.type}), c.affix) << c.rune;
   }
 }
@@ -222,8 +233,11 @@ TEST_F(WorkshopTest, ASpecialSuccessorBringsItsAffixesAndALegendaryOneRefuses) {
 }
 
 TEST_F(WorkshopTest, DustLevelsDouble) {
-  for (const auto& [dust, level, text] : {std::tuple{9, -5, "9/10"}, {10, -4, "0/20"}, {70, -2, "0/80"},
-                                          {10229, 4, "5119/5120"}, {10230, 5, "已满级"}}) {
+  for (const auto& [dust, level, text] : {std::tuple{9, -5, "9/10"},
+                                          {10, -4, "0/20"},
+                                          {70, -2, "0/80"},
+                                          {10229, 4, "5119/5120"},
+                                          {10230, 5, "已满级"}}) {
     EXPECT_EQ(ProgressOf(dust).level, level);
     EXPECT_EQ(SlotValue(dust), text);
   }

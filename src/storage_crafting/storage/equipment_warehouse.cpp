@@ -46,6 +46,7 @@ class Warehouse : public engine::Component {
       OpenEquip(tab_);
     });
     card_holder_ = &node().AddChild("ED");
+    card_holder_->SetScale(kList.w / kCardSize.x);
     OpenEquip(0);
   }
 
@@ -88,8 +89,8 @@ class Warehouse : public engine::Component {
   /// The card takes the half of the list in which the tile is not.
   void OpenCard(const EquipmentUI& tile) {
     const bool upper_half = tile.node().CanvasRect().y > grid_->node().CanvasRect().y;
-    const float reach = (kList.h - kCardSize.y) / 2 + 8;
-    card_holder_->position.y = upper_half ? -reach - 104 : reach + 104;
+    const float reach = (kList.h - kCardSize.y * card_holder_->scale.y) / 2;
+    card_holder_->position.y = upper_half ? -reach : reach;
     card_holder_->DestroyChildren();
     grid_->Choose(tile.piece());
     kEquipmentDetails.Instantiate(*card_holder_).SetCK(tile.piece(), [this] {

@@ -132,8 +132,8 @@ class PickEquip : public engine::Component {
   void OnAttach() override {
     Node& panel = ui::AddWindow(node(), kWindow, "拾取规则");
     ui::AddLabel(panel, "Help", {0, 712, 960, 90},
-                 "新掉落的装备若品质或等级低于规则，且强化不高于所设的值，将被自动分解。",
-                 ui::kNote, ui::Align::kLeft);
+                 "品质或等级低于规则、强化又不高于所设值的掉落会被自动分解。", ui::kNote,
+                 ui::Align::kLeft);
     std::vector<std::string> labels;
     for (const PartKind part : kTabParts) labels.push_back(PartName(part));
     ui::AddTabs(panel, "Tabs", {0, 605, 984, 92}, labels).on_change = [this](int tab) {

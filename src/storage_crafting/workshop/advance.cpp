@@ -43,7 +43,8 @@ const core::Equipment& SuccessorOf(const SoloEquipment& piece) {
 }
 
 AdvancePrice PriceOfAdvance(const SoloEquipment& piece) {
-  const int stone = model::ids::kBeforeAdvanceStones + SuccessorOf(piece).BaseLevel / kLevelsPerStone;
+  const int stone =
+      model::ids::kBeforeAdvanceStones + SuccessorOf(piece).BaseLevel / kLevelsPerStone;
   const int material = piece.Template().NextIDItem;
   return {&core::Consumable(stone), material > 0 ? &core::RawItem(material) : nullptr};
 }

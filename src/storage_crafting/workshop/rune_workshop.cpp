@@ -73,6 +73,7 @@ void RuneWorkshop::Open(Station station, engine::Action on_close) {
   panel_->At<engine::Text>("Title").text = station_.title;
   panel_->At("EquipCaption").SetActive(station_.candidates != nullptr);
   AddTexts();
+  SetText(engine::Colored("所选装备的词缀会显示在这里。", ui::kInkDim));
   ListCandidates();
 }
 

@@ -71,6 +71,7 @@ void SlotBTN(RuneWorkshop& panel, int socket) {
         const core::Goods stone = RuneGoods(runes[index]);
         ui::Tile& tile =
             ui::AddTile(cell, "SlotEquip", engine::Rect::Around({}, kTileSize), stone.sprite);
+        tile.image().node().size = kTileSize;  // A rune stone has a frame of its own.
         tile.SetCorner(core::XianShiHuoBi(stone.held));
         ui::MakeButton(tile.node(),
                        [&panel, socket, rune = runes[index]] { PreviewRune(panel, socket, rune); });
