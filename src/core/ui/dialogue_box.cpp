@@ -48,6 +48,7 @@ void DialogueBox::OnAttach() {
   portrait_ = &ui::AddImage(medallion, "Portrait", medallion.LocalRect().Inset(36));
   speaker_ = &ui::AddLabel(panel, "NPCName", {}, {}, ui::kTitle, ui::Align::kLeft);
   ui::AddButton(panel, "CloseBTN", {0, 0, kCloseSize, kCloseSize}, "×", OverSpeak);
+  panel.At<engine::Text>("CloseBTN/Content").style.size = 60;
 
   text_ = &panel.AddChild("SpeakContent").Add<ui::Prose>(kInnerWidth).text();
   attachment_ = &panel.AddChild("Attachment");

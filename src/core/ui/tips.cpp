@@ -25,7 +25,7 @@ void AddPlate(Tip& tip, float max_width) {
   tip.Txt->style = ui::kBody.Sized(42);
   label.size = {max_width, 0};
   tip.node().size = tip.Txt->PreferredSize() + kPlatePadding;
-  engine::BoxStyle plate = ui::kPill;
+  engine::BoxStyle plate = ui::kCardChosen;
   plate.radius = 44;
   tip.node().Add<engine::Box>(plate);
 }
