@@ -1,0 +1,14 @@
+#pragma once
+
+// Short cuts for fighting battles without playing up to them.
+
+namespace harness {
+
+/// Replaces the fight team by new followers of `level`, advanced as far as that allows and dressed
+/// in ordinary drops: a tank, a healer, an assassin and a mage, or the first `size` of them.
+void FormParty(int level, int size = 4);
+
+/// Makes at most one move on the battle grid, as an attentive player would.
+void MindTheGrid();
+
+}  // namespace harness
