@@ -8,6 +8,7 @@
 #include "core/hooks.h"
 #include "core/machine.h"
 #include "core/settings.h"
+#include "core/ui/panels.h"
 #include "engine/numeric.h"
 
 namespace core {
@@ -77,7 +78,8 @@ std::string XianShiHuoBi(std::int64_t amount) {
 
 void FieldEventNext() {
   Manage& game = Game();
-  if (!game.field) return;
+  // A dialogue that starts a battle closes after it has begun; the battle's end calls again.
+  if (!game.field || IsShown(*game.BattleCanvas)) return;
   game.NoMove = !game.FieldEventList.empty();
   if (!game.NoMove) return;
   const Action next = std::move(game.FieldEventList.front());
