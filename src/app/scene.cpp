@@ -33,7 +33,8 @@ class Covered : public engine::Component {
   std::function<bool()> is_covered_;
 };
 
-bool IsAtHome() { return Game().MainCanvas->alpha >= 1; }
+bool IsInBattle() { return Game().BattleCanvas->alpha >= 1; }
+bool IsOffTheMap() { return Game().MainCanvas->alpha >= 1 || IsInBattle(); }
 
 Node& AddLayer(Node& root, std::string name) {
   return root.AddChild(std::move(name), engine::kCanvas);
@@ -48,7 +49,7 @@ engine::CanvasGroup& AddHiddenCanvas(Node& root, std::string name) {
 void BuildWorld(Node& root) {
   core::Scene& scene = Game();
   Node& world = root.AddChild("World");
-  world.Add<Covered>(IsAtHome);
+  world.Add<Covered>(IsOffTheMap);
   scene.World = &world;
   scene.MainCamera = &world.Add<engine::Camera>(kPixelsPerUnit);
   scene.WorldPhysics = &world.Add<engine::Physics>();
@@ -58,18 +59,21 @@ void BuildWorld(Node& root) {
   scene.PlayerLight = &scene.PlayerRole->Add<engine::Light>();
 
   scene.WeatherCanvas = &AddLayer(root, "WeatherCanvas");
-  scene.WeatherCanvas->Add<Covered>(IsAtHome);
+  scene.WeatherCanvas->Add<Covered>(IsOffTheMap);
   scene.WeatherCanvas->SetActive(false);
 }
 
 void BuildRunningGame(Node& root, const SceneButtons& buttons) {
   core::Scene& scene = Game();
   scene.FieldCanvas = &AddHiddenCanvas(root, "FieldCanvas");
-  scene.BattleCanvas = &AddHiddenCanvas(root, "BattleCanvas");
+  scene.FieldCanvas->node().Add<Covered>(IsInBattle);
   scene.MainCanvas = &AddLayer(root, "MainCanvas").Add<engine::CanvasGroup>();
   BuildManorScreen(scene.MainCanvas->node(), buttons);
   scene.House = &AddLayer(root, "House").Add<core::BuildingPanel>();
   scene.HouseTransForm = &scene.House->content();
+  scene.MainCanvas->node().Add<Covered>(IsInBattle);
+  // Battles also start at home, so theirs is the topmost of the three places.
+  scene.BattleCanvas = &AddHiddenCanvas(root, "BattleCanvas");
   BuildHeader(root.AddChild("Haed", ui::kHeader));
   scene.MiniGame = &AddLayer(root, "MiniGame");
   scene.SpeakBox = &AddLayer(root, "SpeakCanvas").Add<core::DialogueBox>();

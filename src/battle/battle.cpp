@@ -104,10 +104,7 @@ class Referee : public engine::Behaviour {
 BattleState& State() { return core::Game().Subsystem<BattleState>(); }
 
 void BuildBattleScene() {
-  core::Manage& game = core::Game();
-  engine::Node& canvas = game.BattleCanvas->node();
-  // Visitors and summons start battles in the manor too, so the canvas lies over its buildings.
-  canvas.SetSiblingIndex(game.Haed->SiblingIndex() - 1);
+  engine::Node& canvas = core::Game().BattleCanvas->node();
   canvas.Add<Referee>();
   State().screen = canvas.AddChild("Battle", engine::kCanvas).Add<BattleScreen>();
 }

@@ -19,20 +19,20 @@ using engine::Node;
 using engine::Rect;
 
 constexpr float kRowWidth = 950;
-constexpr float kSettingHeight = 136;
-constexpr float kSkillHeight = 2 * kSettingHeight + 14;
+constexpr float kDialHeight = 136;
+constexpr float kSkillHeight = 2 * kDialHeight + 14;
 constexpr float kGap = 10;
 constexpr float kSheetHeight = model::kSkillCount * (kSkillHeight + kGap) + kSkillHeight;
 
 /// A whole number from 0 to `maximum`, with the words for each value.
-struct Setting {
+struct Dial {
   int value;
   int maximum;
   std::function<std::string(int)> describe;
   std::function<void(int)> store;
 };
 
-Setting Choice(std::uint8_t& field, std::span<const std::string_view> texts) {
+Dial Choice(std::uint8_t& field, std::span<const std::string_view> texts) {
   return {field, static_cast<int>(texts.size()) - 1,
           [texts](int value) { return std::string(texts[value]); },
           [&field](int value) { field = static_cast<std::uint8_t>(value); }};
@@ -40,9 +40,9 @@ Setting Choice(std::uint8_t& field, std::span<const std::string_view> texts) {
 
 /// A setting's text over a slider, with a button at each end for single steps. A stored value
 /// above the maximum is shown at the maximum, and stays until the player moves the slider.
-class SettingRow : public engine::Component {
+class DialRow : public engine::Component {
  public:
-  explicit SettingRow(Setting setting) : setting_(std::move(setting)) {}
+  explicit DialRow(Dial dial) : dial_(std::move(dial)) {}
 
   void OnAttach() override {
     const float width = node().size.x;
@@ -50,26 +50,26 @@ class SettingRow : public engine::Component {
     text_ = &ui::AddLabel(node(), "Text", {0, 44, width, 44}, {}, ui::kBody.Sized(34));
     slider_ = &ui::AddSlider(node(), "Slider", {0, -22, width - 200, 90});
     slider_->on_change = [this](float share) {
-      Change(engine::RoundToInt(share * static_cast<float>(setting_.maximum)));
+      Change(engine::RoundToInt(share * static_cast<float>(dial_.maximum)));
     };
-    ui::AddButton(node(), "Less", {-end, -22, 90, 90}, "-", [this] { Change(setting_.value - 1); });
-    ui::AddButton(node(), "More", {end, -22, 90, 90}, "+", [this] { Change(setting_.value + 1); });
-    Show(setting_.value);
+    ui::AddButton(node(), "Less", {-end, -22, 90, 90}, "-", [this] { Change(dial_.value - 1); });
+    ui::AddButton(node(), "More", {end, -22, 90, 90}, "+", [this] { Change(dial_.value + 1); });
+    Show(dial_.value);
   }
 
  private:
   void Show(int value) {
-    setting_.value = std::clamp(value, 0, setting_.maximum);
-    slider_->SetValue(static_cast<float>(setting_.value) / static_cast<float>(setting_.maximum));
-    text_->text = setting_.describe(setting_.value);
+    dial_.value = std::clamp(value, 0, dial_.maximum);
+    slider_->SetValue(static_cast<float>(dial_.value) / static_cast<float>(dial_.maximum));
+    text_->text = dial_.describe(dial_.value);
   }
 
   void Change(int value) {
     Show(value);
-    setting_.store(setting_.value);
+    dial_.store(dial_.value);
   }
 
-  Setting setting_;
+  Dial dial_;
   engine::Text* text_ = nullptr;
   engine::Slider* slider_ = nullptr;
 };
@@ -116,9 +116,9 @@ class SkillTac : public engine::Component {
     sheet_->DestroyChildren();
     for (int index = 0; index < std::ssize(role->Skills); ++index) AddSkill(index);
     Node& card = AddCard("Targets", model::kSkillCount);
-    AddSetting(card, "AttTactics", {0, kSettingHeight / 2, kRowWidth - 40, kSettingHeight},
+    AddDial(card, "AttTactics", {0, kDialHeight / 2, kRowWidth - 40, kDialHeight},
                Choice(role->AttTactics, kAttackTacticTexts));
-    AddSetting(card, "ReplayTactics", {0, -kSettingHeight / 2, kRowWidth - 40, kSettingHeight},
+    AddDial(card, "ReplayTactics", {0, -kDialHeight / 2, kRowWidth - 40, kDialHeight},
                Choice(role->ReplayTactics, kHealTacticTexts));
   }
 
@@ -127,8 +127,8 @@ class SkillTac : public engine::Component {
     return ui::AddBox(*sheet_, std::move(name), {0, y, kRowWidth, kSkillHeight}, ui::kWell).node();
   }
 
-  static void AddSetting(Node& card, std::string name, const Rect& place, Setting setting) {
-    card.AddChild(std::move(name), place).Add<SettingRow>(std::move(setting));
+  static void AddDial(Node& card, std::string name, const Rect& place, Dial dial) {
+    card.AddChild(std::move(name), place).Add<DialRow>(std::move(dial));
   }
 
   void AddSkill(int index) {
@@ -142,13 +142,13 @@ class SkillTac : public engine::Component {
     // Deriving the follower anew replaces its skills, so they are looked up on every change.
     const auto skill = [role = SR, index]() -> model::SoloSkill& { return role->Skills.at(index); };
     const int maximum = ConditionMaximum(*SR, shown);
-    Setting priority = Choice(skill().tacvalue, kPriorityTexts);
+    Dial priority = Choice(skill().tacvalue, kPriorityTexts);
     priority.store = [skill](int value) { skill().tacvalue = static_cast<std::uint8_t>(value); };
-    AddSetting(card, "Priority", {110, maximum > 0 ? kSettingHeight / 2 : 0, 690, kSettingHeight},
+    AddDial(card, "Priority", {110, maximum > 0 ? kDialHeight / 2 : 0, 690, kDialHeight},
                std::move(priority));
     if (maximum <= 0) return;
-    AddSetting(
-        card, "Condition", {110, -kSettingHeight / 2, 690, kSettingHeight},
+    AddDial(
+        card, "Condition", {110, -kDialHeight / 2, 690, kDialHeight},
         {shown.tacvalueadd, maximum,
          [role = SR, skill](int value) { return ConditionText(*role, skill(), value); },
          [skill](int value) { skill().tacvalueadd = engine::Saturate<std::int16_t>(value); }});

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "battle/battle.h"
 #include "battle/rules/arena.h"
 #include "battle/state.h"
@@ -27,7 +25,7 @@ TEST_P(EveryTeam, IsFoughtToItsEnd) {
   for (const core::EnemyTeam& team : game.EnemyTeamList) {
     SCOPED_TRACE(team.EnemyTeamId);
     const int leader = team.EnemyIDList.at(0);
-    game.InMap = game.MapList.at(std::clamp<int>(game.EnemyList[leader].MapID, 0, std::ssize(game.MapList) - 1));
+    game.InMap = harness::HomeMapOf(team);
     model::State().FightTeam = party;
     for (const model::TeamPos& member : party.TeamPosList) member.soloRole->UpData();
 

@@ -1,7 +1,10 @@
+#include "battle/battle.h"
 #include "core/hooks.h"
 #include "core/manage.h"
 #include "drive/commands.h"
 #include "online/save/save.h"
+#include "harness/fighting.h"
+#include "model/state.h"
 
 namespace drive {
 namespace {
@@ -42,9 +45,31 @@ Reply StoryNode(Game& game, std::string_view name) {
   return {};
 }
 
+Reply Party(Game& game, std::string_view level) {
+  RequireStarted();
+  harness::FormParty(ParseInt(level));
+  game.Frames();
+  return {};
+}
+
+Reply Battle(Game& game, std::string_view team) {
+  RequireStarted();
+  if (model::State().FightTeam.TeamPosList.empty()) {
+    throw harness::PlayError("the fight team is empty; `party LEVEL` makes one");
+  }
+  const core::EnemyTeam& enemies = core::Game().EnemyTeamList.at(ParseInt(team));
+  // At home there is no map to lend the team its level.
+  if (!core::Game().field) core::Game().InMap = harness::HomeMapOf(enemies);
+  battle::ToBattleAdd(enemies);
+  game.Frames();
+  return {};
+}
+
 constexpr Command kCommands[] = {
     {"state", "- the game as a save record", State},
     {"load", "FILE - apply a save record in plain JSON", Load},
+    {"party", "LEVEL - replace the fight team by four equipped followers", Party},
+    {"battle", "TEAM - start a battle against an enemy team", Battle},
     {"save", "- write the save file", Save},
     {"node", "NAME - run a story node", StoryNode},
 };

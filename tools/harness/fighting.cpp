@@ -6,6 +6,8 @@
 #include "battle/battle.h"
 #include "battle/rules/arena.h"
 #include "battle/state.h"
+#include "engine/numeric.h"
+#include "engine/resources.h"
 #include "model/level_up.h"
 #include "model/pools.h"
 #include "model/roster.h"
@@ -78,6 +80,13 @@ void FormParty(int level, int size) {
     if (level > 1) Dress(*role);
     team.Set(number, kParty[number].cell, role, true);
   }
+}
+
+core::Map HomeMapOf(const core::EnemyTeam& team) {
+  const auto& maps = core::Game().MapList;
+  const int id = core::Game().EnemyList.at(team.EnemyIDList.at(0)).MapID;
+  if (engine::InRange(maps, id)) return maps[id];
+  return engine::LoadRecord<core::Map>("MapSprite/BattleMap/BattleSJ0");
 }
 
 void MindTheGrid() {

@@ -77,7 +77,18 @@ std::string NightSky(engine::Random& random) {
   return svg;
 }
 
-}  // namespace
+std::string DaySky(engine::Random& random) {
+  std::string svg =
+      fmt::format(R"(<rect width="{}" height="{}" fill="#8fb8e8" fill-opacity="0.22"/>)", kWidth, kHeight);
+  for (int cloud = 0; cloud < 14; ++cloud) {
+    const int x = random.Int(0, kWidth);
+    const int y = random.Int(160, kHorizon - 280);
+    const int length = random.Int(110, 240);
+    svg += fmt::format(R"(<ellipse cx="{}" cy="{}" rx="{}" ry="{}" fill="#fff" fill-opacity="0.07"/>)",
+                       x, y, length, length / 7);
+  }
+  return svg;
+}
 
 Scenery SceneryHere() {
   const core::Manage& game = core::Game();
@@ -87,7 +98,15 @@ Scenery SceneryHere() {
   return on_map ? kSceneryOfMap[game.InMap.MapId] : Plain;
 }
 
-std::shared_ptr<const engine::Illustration> ComposeBackdrop(Scenery scenery) {
+}  // namespace
+
+Setting SettingHere() {
+  const core::Manage& game = core::Game();
+  return {SceneryHere(), game.timeSlot == core::TimeSlot::Day && !game.yijie};
+}
+
+std::shared_ptr<const engine::Illustration> ComposeBackdrop(Setting setting) {
+  const auto [scenery, daylight] = setting;
   const auto index = static_cast<std::size_t>(scenery);
   const Look& look = kLooks[index];
   engine::Random random(index);
@@ -95,13 +114,13 @@ std::shared_ptr<const engine::Illustration> ComposeBackdrop(Scenery scenery) {
   picture->size = engine::kCanvas.size();
   std::string& svg = picture->svg;
   svg = Gradient("sky", 0, kHorizon, look.sky, look.haze);
-  if (scenery != Cave) svg += NightSky(random);
+  if (scenery != Cave) svg += daylight ? DaySky(random) : NightSky(random);
   svg += Ridge(random, kHorizon - 90, look.peaks * 3 / 2, look.ground, 0.3f);
   svg += Ridge(random, kHorizon - 10, look.peaks, look.ground, 0.55f);
   svg += Ridge(random, kHorizon + 70, 40, look.ground, 1);
   svg += Gradient("ground", kHorizon + 70, kHeight, look.ground, 0x0a0d13);
 
-  const engine::Color shade = engine::Color::Hex(look.haze).Shaded(0.75f);
+  const engine::Color shade = engine::Color::Hex(look.ground, 0.55f);
   for (float x = 20; x < kWidth; x += random.Float(70, 170)) {
     // Larger towards the edges, to frame the enemies.
     const float size = random.Float(70, 110) + std::abs(x - kWidth / 2.f) / 4;

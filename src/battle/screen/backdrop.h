@@ -9,9 +9,15 @@ namespace battle {
 /// The scenery behind a battle.
 enum class Scenery { Forest, Plain, Coast, Crags, Snow, Graves, Arcane, Volcano, Cave, Void };
 
-/// The scenery of the place where the party is.
-Scenery SceneryHere();
+struct Setting {
+  Scenery scenery;
+  bool daylight;
+  bool operator==(const Setting&) const = default;
+};
+
+/// The setting of the place where the party is.
+Setting SettingHere();
 /// A picture the size of the canvas.
-std::shared_ptr<const engine::Illustration> ComposeBackdrop(Scenery scenery);
+std::shared_ptr<const engine::Illustration> ComposeBackdrop(Setting setting);
 
 }  // namespace battle

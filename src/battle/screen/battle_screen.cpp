@@ -55,9 +55,9 @@ void BattleScreen::Open(const Arena& arena, bool with_statistics) {
   arena_ = &arena;
   node().SetActive(true);
   retreat_->SetActive(true);
-  if (const Scenery scenery = SceneryHere(); scenery != scenery_) {
-    scenery_ = scenery;
-    backdrop_->SetIllustration(ComposeBackdrop(scenery));
+  if (const Setting setting = SettingHere(); setting != setting_) {
+    setting_ = setting;
+    backdrop_->SetIllustration(ComposeBackdrop(setting));
   }
   AddCards();
   if (with_statistics) meter_ = node().AddChild("State", kFootnote).Add<DamageMeter>(arena);

@@ -48,7 +48,7 @@ class BattleScreen : public engine::Component {
   RoleCard* EnterRE = nullptr;  ///< The follower selected for a move.
   engine::Handle<DamageMeter> meter_;
 
-  std::optional<Scenery> scenery_;
+  std::optional<Setting> setting_;
   engine::Image* backdrop_ = nullptr;
   engine::Node* EnemyListTransform = nullptr;
   std::array<CellView*, kCellCount> cells_{};

@@ -40,10 +40,27 @@ Node* TextAt(const Node& layer, Vec2 place) {
   return nullptr;
 }
 
-void AddText(Node& layer, std::string text, Vec2 place, float size, float seconds) {
+/// Backs a floating text, so that it reads well over a portrait. It measures the text only when it
+/// is painted.
+class Plate : public engine::Component {
+ public:
+  Plate(const engine::Text& text, const ui::Color& color) : text_(text), color_(color) {}
+  void Paint(engine::Painter& painter) const override {
+    const ui::Rect ink = text_.InkRect();
+    painter.Draw(engine::DrawBox{{ink.x, ink.y, ink.w + 24, text_.style.size + 4},
+                                 ui::Flat(color_, ui::kRound)});
+  }
+
+ private:
+  const engine::Text& text_;
+  ui::Color color_;
+};
+
+core::Tip& AddText(Node& layer, std::string text, Vec2 place, float size, float seconds) {
   core::Tip& tip = core::kTip.Instantiate(layer);
   tip.TipSet(std::move(text), kRiseSpeed, size, seconds, 0);
   tip.node().position = place;
+  return tip;
 }
 
 }  // namespace
@@ -85,7 +102,9 @@ void Effects::FloatName(std::string text, Vec2 from) {
     if (earlier->Get<core::Tip>()->Txt->text == text) return;
     earlier->Destroy();
   }
-  AddText(node(), std::move(text), place, 0.8f, kNameSeconds);
+  core::Tip& name = AddText(node(), std::move(text), place, 0.75f, kNameSeconds);
+  name.Txt->style.outlined = false;
+  name.node().Add<Plate>(*name.Txt, ui::kInk.WithAlpha(0.9f));
 }
 
 void Effects::FloatNumber(std::string text, Vec2 from, float size) {
@@ -93,7 +112,8 @@ void Effects::FloatNumber(std::string text, Vec2 from, float size) {
       kNumberPlaces, [&](Vec2 offset) { return !TextAt(node(), from + offset); });
   const Vec2 place = from + (free == kNumberPlaces.end() ? kNumberPlaces.front() : *free);
   while (Node* earlier = TextAt(node(), place)) earlier->Destroy();
-  AddText(node(), std::move(text), place, size, kFloatSeconds);
+  core::Tip& number = AddText(node(), std::move(text), place, size, kFloatSeconds);
+  number.node().Add<Plate>(*number.Txt, ui::kNight.WithAlpha(0.75f));
 }
 
 void Effects::Shoot(Vec2 from, Vec2 to, const engine::Color& color) {
