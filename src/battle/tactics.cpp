@@ -117,9 +117,9 @@ class SkillTac : public engine::Component {
     for (int index = 0; index < std::ssize(role->Skills); ++index) AddSkill(index);
     Node& card = AddCard("Targets", model::kSkillCount);
     AddDial(card, "AttTactics", {0, kDialHeight / 2, kRowWidth - 40, kDialHeight},
-               Choice(role->AttTactics, kAttackTacticTexts));
+            Choice(role->AttTactics, kAttackTacticTexts));
     AddDial(card, "ReplayTactics", {0, -kDialHeight / 2, kRowWidth - 40, kDialHeight},
-               Choice(role->ReplayTactics, kHealTacticTexts));
+            Choice(role->ReplayTactics, kHealTacticTexts));
   }
 
   Node& AddCard(std::string name, int row) const {
@@ -145,13 +145,12 @@ class SkillTac : public engine::Component {
     Dial priority = Choice(skill().tacvalue, kPriorityTexts);
     priority.store = [skill](int value) { skill().tacvalue = static_cast<std::uint8_t>(value); };
     AddDial(card, "Priority", {110, maximum > 0 ? kDialHeight / 2 : 0, 690, kDialHeight},
-               std::move(priority));
+            std::move(priority));
     if (maximum <= 0) return;
-    AddDial(
-        card, "Condition", {110, -kDialHeight / 2, 690, kDialHeight},
-        {shown.tacvalueadd, maximum,
-         [role = SR, skill](int value) { return ConditionText(*role, skill(), value); },
-         [skill](int value) { skill().tacvalueadd = engine::Saturate<std::int16_t>(value); }});
+    AddDial(card, "Condition", {110, -kDialHeight / 2, 690, kDialHeight},
+            {shown.tacvalueadd, maximum,
+             [role = SR, skill](int value) { return ConditionText(*role, skill(), value); },
+             [skill](int value) { skill().tacvalueadd = engine::Saturate<std::int16_t>(value); }});
   }
 
   void Out() {

@@ -17,7 +17,8 @@ std::int16_t NextId(const std::vector<Row>& table) {
 model::SoloRole& ArenaTest::AddFollower(int cell, model::BaseClass base) {
   auto& templates = core::Game().RoleList;
   auto role = std::make_shared<model::SoloRole>();
-  role->RoleId = std::ranges::find(templates, static_cast<int>(base), &core::Role::ProfessionID)->ID;
+  role->RoleId =
+      std::ranges::find(templates, static_cast<int>(base), &core::Role::ProfessionID)->ID;
   role->Level = 30;
   role->HpNow = role->HP = 1000;
   role->Mp = 100;
@@ -39,7 +40,8 @@ core::Enemy& ArenaTest::AddEnemy(const std::vector<core::EnemySkill>& skills) {
   enemies.EnemyLevel = 30;
   enemies.EnemyTeamTemplateID = static_cast<std::uint8_t>(NextId(game.EnemyTeamTemplateList));
   enemies.EnemyIDList.push_back(NextId(game.EnemyList));
-  game.EnemyTeamTemplateList.emplace_back().EnemyList.resize(enemies.EnemyIDList.size(), {.Size = 1});
+  game.EnemyTeamTemplateList.emplace_back().EnemyList.resize(enemies.EnemyIDList.size(),
+                                                             {.Size = 1});
   game.EnemyAtlasList.emplace_back();
   core::Enemy& row = game.EnemyList.emplace_back();
   row.Hp = 500;

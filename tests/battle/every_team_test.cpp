@@ -34,7 +34,8 @@ TEST_P(EveryTeam, IsFoughtToItsEnd) {
     // The rules run on their own, far faster than the scene, which looks in once a second.
     const int patience = leader == kTrainingTreant ? 20 : kLongestBattleSeconds;
     for (int second = 0; second < patience && InBattle(); ++second) {
-      for (int frame = 1; frame < harness::kFrameRate; ++frame) State().arena->Step(harness::kFrameTime);
+      for (int frame = 1; frame < harness::kFrameRate; ++frame)
+        State().arena->Step(harness::kFrameTime);
       harness::MindTheGrid();
       Frames();
     }

@@ -32,7 +32,8 @@ TEST_F(Follower, ArmourCountsAgainstTheAttackersLevelWithinBounds) {
   const struct {
     int armour, level;
     float taken;
-  } cases[] = {{60, 30, 50}, {200, 50, 50}, {99999, 30, 10}, {60, 0, 100}, {-60, 30, 200}, {-500, 30, 200}};
+  } cases[] = {{60, 30, 50}, {200, 50, 50},  {99999, 30, 10},
+               {60, 0, 100}, {-60, 30, 200}, {-500, 30, 200}};
   for (const auto& [armour, level, taken] : cases) {
     role.Armor = armour;
     Begin();
@@ -94,9 +95,14 @@ TEST_F(Follower, BattleAffixesApplyAtEntry) {
 
   auto& affixes = core::Game().AffixList;
   const std::int16_t guard = AddStatus(StatusKind::ArmorUp).BuffId;
-  for (const auto& [kind, value] : {std::pair<std::int16_t, int>{0, 70}, {0, 70}, {3, 40}, {7, 0}, {9, 100}, {10, 50}}) {
+  for (const auto& [kind, value] :
+       {std::pair<std::int16_t, int>{0, 70}, {0, 70}, {3, 40}, {7, 0}, {9, 100}, {10, 50}}) {
     role.BattlePoint.push_back({static_cast<std::int16_t>(affixes.size()), value});
-    affixes.push_back({.AffixType = 2, .AffixClass = kind, .AffixBase = guard, .LineGrowUp = 5, .IndexGrowUp = 33});
+    affixes.push_back({.AffixType = 2,
+                       .AffixClass = kind,
+                       .AffixBase = guard,
+                       .LineGrowUp = 5,
+                       .IndexGrowUp = 33});
   }
   Begin();
   EXPECT_EQ(follower().NoBlood, 100);
@@ -181,11 +187,11 @@ TEST_F(Follower, CastConditions) {
   const struct {
     CastCondition condition;
     int parameter, holds_at, fails_at;
-  } cases[] = {{StatusUpkeep, 0, 3, 2},    {EnemyCount, 0, 0, 1},
-               {LowestHp, 0, 41, 40},      {MarkedTarget, 3, 0, 2},
-               {MarkedTarget, 1, 1, 0},    {TargetStacks, poison.BuffId, 2, 3},
-               {Energy, 0, 50, 51},        {AllyShield, 0, 11, 10},
-               {LowestShield, 0, 11, 10},  {EnergyOrMissingStatus, 0, 50, 101},
+  } cases[] = {{StatusUpkeep, 0, 3, 2},   {EnemyCount, 0, 0, 1},
+               {LowestHp, 0, 41, 40},     {MarkedTarget, 3, 0, 2},
+               {MarkedTarget, 1, 1, 0},   {TargetStacks, poison.BuffId, 2, 3},
+               {Energy, 0, 50, 51},       {AllyShield, 0, 11, 10},
+               {LowestShield, 0, 11, 10}, {EnergyOrMissingStatus, 0, 50, 101},
                {AllyHp, 0, 41, 40}};
   for (const auto& [condition, parameter, holds_at, fails_at] : cases) {
     skill.TacTypes = static_cast<int>(condition);

@@ -68,7 +68,8 @@ TEST_F(Outcome, VictoryWritesHpBackCountsKillsAndClearsTheMarker) {
   running.RoleEventList[2].Damage({1e9f, 0}, {});
   SlayAll();
 
-  EXPECT_THAT((std::array{StoredHp(0), StoredHp(1), StoredHp(2)}), testing::ElementsAre(320, 500, 1));
+  EXPECT_THAT((std::array{StoredHp(0), StoredHp(1), StoredHp(2)}),
+              testing::ElementsAre(320, 500, 1));
   EXPECT_TRUE(Sees("战斗胜利") && Sees("狩猎　1/1")) << Screen();
   EXPECT_EQ(core::RawItem(1).GetValue(), 5);
   EXPECT_EQ(game.EnemyAtlasList[id].KillNumber, 2);
@@ -98,7 +99,8 @@ TEST_F(Outcome, RetreatCostsATenthOfWhatIsLeft) {
   running.RoleEventList[2].HpNow = 0;
   Tap("Battle/Escape");
   EXPECT_FALSE(InBattle());
-  EXPECT_THAT((std::array{StoredHp(0), StoredHp(1), StoredHp(2)}), testing::ElementsAre(270, 500, 1));
+  EXPECT_THAT((std::array{StoredHp(0), StoredHp(1), StoredHp(2)}),
+              testing::ElementsAre(270, 500, 1));
   const core::EnemyAtlas& entry = core::Game().EnemyAtlasList.back();
   EXPECT_TRUE(entry.Meet && entry.KillNumber == 0);
 }
@@ -170,7 +172,8 @@ TEST_F(Outcome, MapAchievementsTestTheirConditions) {
   row.Type = 2;
   row.TargetID = 0;
   // For each class of challenge: a value that is met, and one that is not.
-  const std::array<int, 3> cases[] = {{0, 3, 2}, {1, 11, 9}, {2, 0, 1}, {3, 1, 2}, {4, 0, 1}, {5, 1, 0}};
+  const std::array<int, 3> cases[] = {{0, 3, 2}, {1, 11, 9}, {2, 0, 1},
+                                      {3, 1, 2}, {4, 0, 1},  {5, 1, 0}};
   for (const auto& [challenge, met, unmet] : cases) {
     row.Class = challenge;
     for (const int value : {unmet, met}) {
@@ -218,8 +221,10 @@ TEST_F(Outcome, PityGivesAnEarlierPieceOnlyWhenNoneDropped) {
 
 TEST_F(Outcome, GoodsReachThePlayer) {
   core::Manage& game = core::Game();
-  const std::vector<core::MoeDrop> drops{{DropKind::Consumable, 5, 100}, {DropKind::Recipe, 3, 100},
-                                         {DropKind::Reputation, 2, 160}, {DropKind::Rune, 4, 100},
+  const std::vector<core::MoeDrop> drops{{DropKind::Consumable, 5, 100},
+                                         {DropKind::Recipe, 3, 100},
+                                         {DropKind::Reputation, 2, 160},
+                                         {DropKind::Rune, 4, 100},
                                          {DropKind::Crystal, 0, 100}};
   EXPECT_THAT(GrantDrops(drops, 10, DropSource::Victory), HasSubstr("【魔晶消失了】x1"));
   EXPECT_EQ(core::Consumable(5).GetValue(), 1);

@@ -2,9 +2,9 @@
 #include "core/hooks.h"
 #include "core/manage.h"
 #include "drive/commands.h"
-#include "online/save/save.h"
 #include "harness/fighting.h"
 #include "model/state.h"
+#include "online/save/save.h"
 
 namespace drive {
 namespace {

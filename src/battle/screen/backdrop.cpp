@@ -78,14 +78,15 @@ std::string NightSky(engine::Random& random) {
 }
 
 std::string DaySky(engine::Random& random) {
-  std::string svg =
-      fmt::format(R"(<rect width="{}" height="{}" fill="#8fb8e8" fill-opacity="0.22"/>)", kWidth, kHeight);
+  std::string svg = fmt::format(
+      R"(<rect width="{}" height="{}" fill="#8fb8e8" fill-opacity="0.22"/>)", kWidth, kHeight);
   for (int cloud = 0; cloud < 14; ++cloud) {
     const int x = random.Int(0, kWidth);
     const int y = random.Int(160, kHorizon - 280);
     const int length = random.Int(110, 240);
-    svg += fmt::format(R"(<ellipse cx="{}" cy="{}" rx="{}" ry="{}" fill="#fff" fill-opacity="0.07"/>)",
-                       x, y, length, length / 7);
+    svg +=
+        fmt::format(R"(<ellipse cx="{}" cy="{}" rx="{}" ry="{}" fill="#fff" fill-opacity="0.07"/>)",
+                    x, y, length, length / 7);
   }
   return svg;
 }
