@@ -5,6 +5,7 @@
 #include "battle/battle.h"
 #include "core/hooks.h"
 #include "core/machine.h"
+#include "field/field.h"
 #include "online/save/save.h"
 #include "storage_crafting/storage_crafting.h"
 
@@ -15,10 +16,16 @@ void WireHooks() {
   hooks.StarGame = StarGame;
 
   // The field.
+  hooks.RevealFog = field::RevealFog;
+  hooks.GoHome = field::GoHome;
+  hooks.ResumeDungeon = field::ResumeDungeon;
+  hooks.RetreatParty = field::RetreatParty;
+  hooks.PlaceEnemyMarker = field::PlaceEnemyMarker;
 
   // The manor.
 
   // The story.
+  hooks.RunStoryNode = [](std::string_view) { core::FieldEventNext(); };
 
   // The save and the game server.
   hooks.Save = [] { online::Save(core::GameMachine().data); };
@@ -37,6 +44,7 @@ SceneButtons WireButtons() {
   // Crafting.
 
   // The field.
+  buttons.rift = field::GoLieXi;
 
   // The manor.
 
@@ -52,8 +60,7 @@ SceneButtons WireButtons() {
 
 void BuildSubsystemScenes() {
   battle::BuildBattleScene();
-
-  // The field.
+  field::BuildFieldScene(WireButtons().quest_log);
 }
 
 }  // namespace app

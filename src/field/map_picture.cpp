@@ -32,6 +32,7 @@ bool IsSite(const core::MapEvent& event) {
 MapLayout LayoutOf(const core::Map& map) {
   MapLayout layout;
   layout.max = {map.MaxX, map.MaxY};
+  for (const core::DataPos start : map.StarPosList) layout.spots.push_back(CellOf(start));
   for (const core::MapEvent& event : map.MapEventList) {
     for (const core::DataPos position : event.PosList) {
       const Cell cell = CellOf(position);

@@ -2,6 +2,10 @@
 #include "core/hooks.h"
 #include "core/manage.h"
 #include "drive/commands.h"
+#include "engine/world.h"
+#include "field/field.h"
+#include "field/grid.h"
+#include "field/state.h"
 #include "harness/fighting.h"
 #include "model/state.h"
 #include "online/save/save.h"
@@ -40,7 +44,7 @@ Reply Save(Game& game, std::string_view) {
 
 Reply StoryNode(Game& game, std::string_view name) {
   RequireStarted();
-  core::GameHooks().RunStoryNode(name);
+  field::RunNode(name);
   game.Frames();
   return {};
 }
@@ -65,12 +69,35 @@ Reply Battle(Game& game, std::string_view team) {
   return {};
 }
 
+Reply Map(Game& game, std::string_view id) {
+  RequireStarted();
+  const int map = ParseInt(id);
+  if (!engine::InRange(core::Game().MapList, map)) throw harness::PlayError("there is no such map");
+  field::GoMap(map, 0);
+  field::GoFieldIn();
+  game.Frames(3);
+  return {};
+}
+
+Reply Walk(Game& game, std::string_view offset) {
+  const std::size_t space = offset.find(' ');
+  if (space == std::string_view::npos) throw std::invalid_argument("walk needs DX and DY");
+  const field::Cell cells{ParseInt(offset.substr(0, space)), ParseInt(offset.substr(space + 1))};
+  if (!core::Game().field) throw harness::PlayError("the party is not on the field");
+  const engine::Camera& camera = *core::Game().MainCamera;
+  game.TapAt(camera.WorldToScreen(camera.position() + cells.ToWorld()));
+  game.RunUntil([] { return !field::State().moving; });
+  return {};
+}
+
 constexpr Command kCommands[] = {
     {"state", "- the game as a save record", State},
     {"load", "FILE - apply a save record in plain JSON", Load},
     {"party", "LEVEL - replace the fight team by four equipped followers", Party},
     {"battle", "TEAM - start a battle against an enemy team", Battle},
     {"save", "- write the save file", Save},
+    {"map", "ID - go to a field map", Map},
+    {"walk", "DX DY - tap the cell that far from the party, and wait until it stands", Walk},
     {"node", "NAME - run a story node", StoryNode},
 };
 

@@ -29,7 +29,10 @@ void AddMarkerLook(engine::Node& world_node, const MarkerLook& look) {
   const ui::Rect disc{0, 0, look.diameter, look.diameter};
   ui::AddBox(layer, "Disc", disc, {ui::kPanel.top, ui::kNight, look.ring, 5, ui::kRound});
   ui::AddImage(layer, "Image", disc.Inset(look.diameter * 0.15f), look.sprite).color = look.tint;
-  ui::AddLabel(layer, "Caption", {0, disc.bottom() - 20, 0, 0}, look.caption, ui::kOverlay);
+  engine::Node& plate =
+      ui::AddBox(layer, "Plate", {}, ui::Flat(ui::kNight.WithAlpha(0.72f), ui::kRound)).node();
+  const engine::Text& caption = ui::AddLabel(plate, "Caption", {}, look.caption, ui::kOverlay);
+  plate.Place({0, disc.bottom() - 20, caption.PreferredSize().x + 24, 40});
 }
 
 std::string EventCaption(int event_id) {

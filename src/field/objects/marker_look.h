@@ -20,7 +20,7 @@ struct MarkerLook {
 /// A child of a world node inside which measures are canvas units again.
 engine::Node& AddCanvasLayer(engine::Node& world_node);
 
-/// Gives a world node the child "Look": a ringed disc with the "Image", over the "Caption".
+/// Gives a world node the child "Look": a ringed disc with the "Image", over "Plate/Caption".
 void AddMarkerLook(engine::Node& world_node, const MarkerLook& look);
 
 /// What the event point of a story node is called on the map.

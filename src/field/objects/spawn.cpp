@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "core/goods.h"
 #include "core/manage.h"
 #include "core/ui/theme.h"
@@ -156,8 +158,9 @@ void PlaceTeleport(const MapEvent& event, Vec2 position) {
 
 std::string PickupSprite(const ZiYuan& point) {
   if (point.Number >= 0) return core::GoodsOf(core::ItemKind::Raw, point.RawId()).sprite;
-  if (point.Number == ZiYuan::kCrystal) return core::GoodsOf(core::Resource::Crystal).sprite;
-  return fmt::format("MapEvent/0_{}", -point.Number);
+  using enum core::Resource;
+  constexpr std::array kResources{Wood, Iron, Spirit, Gold, Crystal};
+  return core::GoodsOf(kResources.at(-point.Number - 1)).sprite;
 }
 
 void PlacePickup(Vec2 position, int number, int value, std::uint8_t luck) {

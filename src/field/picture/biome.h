@@ -46,10 +46,11 @@ struct Biome {
   std::vector<std::string> Obstacles;  ///< Terrains that the blocking areas take in turn.
   std::vector<std::string> Landmarks;  ///< Large sprites, a few to a map.
   std::vector<std::string> Scenery;
+  float Density = 1;                ///< Multiplies the amount of scenery.
   std::vector<std::string> Litter;  ///< Small sprites.
   std::vector<Crop> Crops;
   JSON_FIELDS(Picture, WorldX, WorldY, Ground, Patches, Pattern, Ink, Road, Verge, Paved, Surround,
-              Obstacles, Landmarks, Scenery, Litter, Crops)
+              Obstacles, Landmarks, Scenery, Density, Litter, Crops)
 };
 
 struct BiomeTable {

@@ -12,7 +12,7 @@ struct MapLayout {
   std::vector<engine::Rect> blocks;
   /// Where roads lead: the exits and the places of interest.
   std::vector<Cell> sites;
-  /// Where other markers may stand.
+  /// Where the party starts and other markers may stand.
   std::vector<Cell> spots;
 
   /// The ground of all the map's cells.

@@ -58,9 +58,9 @@ class MapPainter {
     PaintRoads();
     PaintSurround();
     PaintBlocks();
-    for (const Cell spot : layout_.spots) Reserve(spot.ToVec(), 0.7f);
+    for (const Cell spot : layout_.spots) Reserve(spot.ToVec(), 0.8f);
     Scatter(biome_.Landmarks, kLandmarks);
-    Scatter(biome_.Scenery, kScenery);
+    Scatter(biome_.Scenery, kScenery, biome_.Density);
     Scatter(biome_.Litter, kLitter);
     sketch_.FadeEdges(kSurroundWidth * 0.7f);
     return sketch_.Finish();
@@ -175,11 +175,17 @@ class MapPainter {
     return terrains;
   }
 
+  /// A liquid's shore swings wider than a wall's foot.
+  Points Outline(const Rect& block, const Terrain& terrain) {
+    return terrain.Liquid ? sketch_.RoughOutline(block, 0.24f, 1.5f)
+                          : sketch_.RoughOutline(block, 0.1f);
+  }
+
   void PaintBlocks() {
     const std::vector<const Terrain*> terrains = ChooseTerrains();
     std::vector<Points> outlines;
     for (std::size_t i = 0; i < terrains.size(); ++i) {
-      const Points& outline = outlines.emplace_back(sketch_.RoughOutline(layout_.blocks[i], 0.1f));
+      const Points& outline = outlines.emplace_back(Outline(layout_.blocks[i], *terrains[i]));
       if (!terrains[i]->Liquid)
         sketch_.FillCurve(Shifted(outline, {0.08f, -0.2f}), {kShadow, 0.3f});
       sketch_.StrokeLoop(outline, {terrains[i]->Rim}, terrains[i]->Liquid ? 0.3f : 0.16f);
@@ -227,9 +233,9 @@ class MapPainter {
     }
   }
 
-  void Scatter(const std::vector<std::string>& sprites, const Spread& spread) {
+  void Scatter(const std::vector<std::string>& sprites, const Spread& spread, float density = 1) {
     constexpr int kTries = 8;
-    const auto count = static_cast<std::size_t>(land_.w * land_.h * spread.per_cell);
+    const auto count = static_cast<std::size_t>(land_.w * land_.h * spread.per_cell * density);
     for (std::size_t i = 0; i < count; ++i) {
       const float size = sketch_.Between(spread.smallest, spread.largest);
       const auto place = Claim({size * 0.85f, size * 0.85f}, kTries);

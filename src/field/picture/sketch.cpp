@@ -48,8 +48,7 @@ Points Sketch::Blob(Vec2 center, Vec2 radii) {
   return ring;
 }
 
-Points Sketch::RoughOutline(const Rect& rect, float roughness) {
-  constexpr float kSpacing = 0.7f;
+Points Sketch::RoughOutline(const Rect& rect, float roughness, float spacing) {
   const std::array<Vec2, 4> corners{{{rect.left(), rect.bottom()},
                                      {rect.right(), rect.bottom()},
                                      {rect.right(), rect.top()},
@@ -57,7 +56,7 @@ Points Sketch::RoughOutline(const Rect& rect, float roughness) {
   Points outline;
   for (std::size_t side = 0; side < corners.size(); ++side) {
     const Vec2 edge = corners[(side + 1) % corners.size()] - corners[side];
-    const int count = std::max(engine::RoundToInt(edge.Length() / kSpacing), 1);
+    const int count = std::max(engine::RoundToInt(edge.Length() / spacing), 1);
     for (int step = 0; step < count; ++step) {
       const float share = static_cast<float>(step) / static_cast<float>(count);
       outline.push_back(Jitter(corners[side] + edge * share, roughness));

@@ -37,7 +37,7 @@ class Sketch {
   /// An uneven ring of points, for FillCurve.
   Points Blob(engine::Vec2 center, engine::Vec2 radii);
   /// Points around the edge of `rect`, each up to `roughness` off it.
-  Points RoughOutline(const engine::Rect& rect, float roughness);
+  Points RoughOutline(const engine::Rect& rect, float roughness, float spacing = 0.7f);
 
   void FillRect(const engine::Rect& rect, Ink ink, float corner_radius = 0);
   void FillEllipse(engine::Vec2 center, engine::Vec2 radii, Ink ink);

@@ -30,21 +30,25 @@ engine::Action WhenIdle(engine::Action action) {
   };
 }
 
-std::string GoalText(const core::TaskCondition& goal, int counted) {
-  if (goal.TaskType == core::ConditionKind::Talk) return goal.MiaoShu;
-  const bool held = goal.TaskType == core::ConditionKind::Hold;
-  const int progress = held ? core::RawItem(goal.Id).GetValue() : counted;
-  const std::string text = fmt::format("{} {}/{}", goal.MiaoShu, progress, goal.Value);
-  return progress >= goal.Value ? engine::Colored(text, ui::kGood) : text;
+/// What to do next: the stage's first open goal, or else its directions.
+std::string NextGoal(const core::SoloTask& quest) {
+  const core::TaskStage& stage = quest.Stage();
+  const core::TaskCondition* talk = nullptr;
+  for (std::size_t i = 0; i < stage.TaskConditionList.size(); ++i) {
+    const core::TaskCondition& goal = stage.TaskConditionList[i];
+    const bool held = goal.TaskType == core::ConditionKind::Hold;
+    const int progress = held ? core::RawItem(goal.Id).GetValue() : quest.ItemValue.at(i);
+    if (goal.TaskType == core::ConditionKind::Talk) {
+      if (!talk) talk = &goal;
+    } else if (progress < goal.Value) {
+      return fmt::format("{} {}/{}", goal.MiaoShu, progress, goal.Value);
+    }
+  }
+  return talk ? talk->MiaoShu : stage.StageMiaoShu;
 }
 
 std::string QuestLine(const core::SoloTask& quest) {
-  const core::TaskStage& stage = quest.Stage();
-  std::string line = engine::Colored(stage.StageName, ui::kGold);
-  for (std::size_t i = 0; i < stage.TaskConditionList.size(); ++i) {
-    line += "　" + GoalText(stage.TaskConditionList[i], quest.ItemValue.at(i));
-  }
-  return line;
+  return engine::Colored(quest.Stage().StageName, ui::kGold) + "　" + NextGoal(quest);
 }
 
 void AddMemberCard(Node& row, int index) {

@@ -2,7 +2,10 @@
 
 // How the time of day and the weather show on the field.
 
+#include <memory>
+
 #include "engine/component.h"
+#include "engine/draw_list.h"
 
 namespace field {
 
@@ -15,7 +18,11 @@ class Daylight : public engine::Behaviour {
 /// Wind, rain, lightning, mist or snow over the whole screen, in motion.
 class WeatherEffect : public engine::Component {
  public:
+  WeatherEffect();
   void Paint(engine::Painter& painter) const override;
+
+ private:
+  std::shared_ptr<const engine::Texture> wisp_;
 };
 
 }  // namespace field

@@ -18,13 +18,14 @@ constexpr ui::Rect kChart{0, 60, 960, 1260};
 
 void AddMapButton(Node& chart, const core::Map& map, const Biome& biome) {
   const ui::Vec2 place = WorldPlace(biome);
-  Node& button = chart.AddChild(std::to_string(map.MapId), {place.x, place.y, 170, 150});
+  Node& button = chart.AddChild(std::to_string(map.MapId), {place.x, place.y, 150, 168});
   ui::MakeButton(button, [id = map.MapId] { WorldMap::BTN(id); });
-  ui::AddBox(button, "Disc", {0, 20, 108, 108}, ui::kMedallion);
-  ui::AddImage(button, "Image", {0, 20, 78, 78}, biome.Picture);
-  ui::AddBox(button, "Plate", {0, -50, 156, 44}, ui::kPill);
-  ui::AddLabel(button, "Name", {0, -50, 150, 44}, map.MapName, ui::kSmall);
-  ui::AddLabel(button, "Level", {66, 62, 0, 0}, fmt::format("Lv.{}", map.MapLevel), ui::kOverlay);
+  ui::AddBox(button, "Disc", {0, 34, 100, 100}, ui::kMedallion);
+  ui::AddImage(button, "Image", {0, 36, 72, 72}, biome.Picture);
+  ui::AddBox(button, "Plate", {0, -46, 146, 74}, ui::kPill).style.radius = 18;
+  ui::AddLabel(button, "Name", {0, -30, 0, 0}, map.MapName, ui::kSmall);
+  ui::AddLabel(button, "Level", {0, -63, 0, 0}, fmt::format("Lv.{}", map.MapLevel),
+               ui::kOverlay.In(ui::kGold));
 }
 
 }  // namespace
@@ -34,8 +35,8 @@ void WorldMap::OnAttach() {
   Node& mask = ui::AddImage(node(), "Mask", kChart).node();
   mask.AddChild("Panle");
   ui::AddBox(node(), "Frame", kChart.Inset(-4), {engine::kClear, engine::kClear, ui::kTrim, 6, 10});
-  ui::AddLabel(node(), "Hint", {-150, -636, 620, 90},
-               "从一张地图的回城点返回后，即可直接前往该地图", ui::kNote, ui::Align::kLeft);
+  ui::AddLabel(node(), "Hint", {-150, -636, 620, 90}, "从回城点返回过的地图可以直接前往", ui::kNote,
+               ui::Align::kLeft);
   ui::AddButton(node(), "Back", ui::ButtonAt(336, -636), "返回", [this] { node().Destroy(); });
 }
 
