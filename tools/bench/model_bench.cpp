@@ -76,8 +76,8 @@ SCENARIO(FullSave) {
   const double bare = BareWriteMilliseconds(json, key);
 
   // The disk's sync is left out of the time of saving.
-  const double saving =
-      BestMilliseconds([&] { benchmark::DoNotOptimize(platform::Encrypt(online::SaveAdd(), key)); });
+  const double saving = BestMilliseconds(
+      [&] { benchmark::DoNotOptimize(platform::Encrypt(online::SaveAdd(), key)); });
   if (!online::Save(game.files())) throw std::runtime_error("the save was not written");
   const double loading = BestMilliseconds([&] {
     if (!online::LoadSaved(game.files()).loaded) throw std::runtime_error("the save was refused");
