@@ -3,6 +3,7 @@
 #include <rapidjson/prettywriter.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "bench/bench.h"
@@ -83,8 +84,8 @@ SCENARIO(FullSave) {
     if (!online::LoadSaved(game.files()).loaded) throw std::runtime_error("the save was refused");
   });
   const double megabytes = static_cast<double>(json.size()) / 1e6;
-  figures.Add(fmt::format("saving {:.1f} MB", megabytes), saving, 1.5 * bare, "ms");
-  figures.Add("loading it", loading, 3 * bare, "ms");
+  figures.Add(fmt::format("saving {:.1f} MB", megabytes), saving, std::floor(1.5 * bare), "ms");
+  figures.Add("loading it", loading, std::floor(3 * bare), "ms");
 }
 
 }  // namespace
