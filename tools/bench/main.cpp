@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <exception>
+#include <ostream>
 
 #include "engine/log.h"
 
