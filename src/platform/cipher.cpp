@@ -10,10 +10,14 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kBlockSize = 16;
+/// A long text is encrypted in pieces, so that it is not copied whole. Each but the last is whole
+/// blocks and whole Base64 groups.
+constexpr std::size_t kPieceSize = 3 * kBlockSize * 1024;
 /// The library counts bytes in an int, and Base64 adds a third.
 constexpr std::size_t kMaxSize = std::numeric_limits<int>::max() / 2;
 
 enum class Direction { kDecrypt = 0, kEncrypt = 1 };
+enum class Padding { kNone = 0, kPkcs7 = 1 };
 
 const unsigned char* Bytes(std::string_view text) {
   return reinterpret_cast<const unsigned char*>(text.data());
@@ -33,29 +37,28 @@ const EVP_CIPHER* CipherFor(std::string_view key) {
   }
 }
 
-std::optional<std::string> Aes(std::string_view input, std::string_view key, Direction direction) {
-  if (!IsCipherKey(key) || input.size() > kMaxSize) return std::nullopt;
+/// Works in place; returns whether it succeeded.
+bool Aes(std::string& bytes, std::string_view key, Direction direction, Padding padding) {
   const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(
       EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-  std::string output(input.size() + kBlockSize, '\0');
+  const int size = static_cast<int>(bytes.size());
+  if (direction == Direction::kEncrypt) bytes.resize(bytes.size() + kBlockSize);
   int body = 0;
   int tail = 0;
-  if (!context ||
-      !EVP_CipherInit_ex(context.get(), CipherFor(key), nullptr, Bytes(key), nullptr,
-                         static_cast<int>(direction)) ||
-      !EVP_CipherUpdate(context.get(), Writable(output), &body, Bytes(input),
-                        static_cast<int>(input.size())) ||
-      !EVP_CipherFinal_ex(context.get(), Writable(output) + body, &tail)) {
-    return std::nullopt;
-  }
-  output.resize(body + tail);
-  return output;
+  const bool done = context &&
+                    EVP_CipherInit_ex(context.get(), CipherFor(key), nullptr, Bytes(key), nullptr,
+                                      static_cast<int>(direction)) &&
+                    EVP_CIPHER_CTX_set_padding(context.get(), static_cast<int>(padding)) &&
+                    EVP_CipherUpdate(context.get(), Writable(bytes), &body, Bytes(bytes), size) &&
+                    EVP_CipherFinal_ex(context.get(), Writable(bytes) + body, &tail);
+  bytes.resize(body + tail);
+  return done;
 }
 
-std::string ToBase64(std::string_view bytes) {
-  std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-  text.resize(EVP_EncodeBlock(Writable(text), Bytes(bytes), static_cast<int>(bytes.size())));
-  return text;
+void AppendBase64(std::string_view bytes, std::string& text) {
+  const std::size_t start = text.size();
+  text.resize(start + (bytes.size() + 2) / 3 * 4);
+  EVP_EncodeBlock(Writable(text) + start, Bytes(bytes), static_cast<int>(bytes.size()));
 }
 
 std::optional<std::string> FromBase64(std::string_view text) {
@@ -84,12 +87,25 @@ bool IsCipherKey(std::string_view key) { return CipherFor(key) != nullptr; }
 
 std::string Encrypt(std::string_view text, std::string_view key) {
   if (!IsCipherKey(key)) throw std::invalid_argument("a key must be 16, 24 or 32 bytes long");
-  return ToBase64(Aes(text, key, Direction::kEncrypt).value());
+  std::string base64;
+  base64.reserve((text.size() + kBlockSize + 2) / 3 * 4);
+  std::string piece;
+  do {
+    piece = text.substr(0, kPieceSize);
+    text.remove_prefix(piece.size());
+    if (!Aes(piece, key, Direction::kEncrypt, text.empty() ? Padding::kPkcs7 : Padding::kNone)) {
+      throw std::runtime_error("the cipher library failed");
+    }
+    AppendBase64(piece, base64);
+  } while (!text.empty());
+  return base64;
 }
 
 std::optional<std::string> Decrypt(std::string_view base64, std::string_view key) {
-  const auto bytes = FromBase64(base64);
-  return bytes ? Aes(*bytes, key, Direction::kDecrypt) : std::nullopt;
+  if (!IsCipherKey(key)) return std::nullopt;
+  auto bytes = FromBase64(base64);
+  if (!bytes || !Aes(*bytes, key, Direction::kDecrypt, Padding::kPkcs7)) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace platform

@@ -71,6 +71,16 @@ TEST(Cipher, AgreesWithTheOpensslCommand) {
   }
 }
 
+TEST(Cipher, LongTextsComeBackWhole) {
+  const std::string key = "0123456789abcdef";
+  for (const std::size_t size : {49151, 49152, 49153, 200000}) {
+    std::string text;
+    while (text.size() < size) text += std::to_string(text.size());
+    text.resize(size);
+    EXPECT_TRUE(Decrypt(Encrypt(text, key), key) == text) << size;
+  }
+}
+
 TEST(Cipher, SkipsWhiteSpaceAndRefusesDamage) {
   const std::string key = "0123456789abcdef";
   const std::string sealed = Encrypt("a text of more than one block", key);
