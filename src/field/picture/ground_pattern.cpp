@@ -33,7 +33,7 @@ void PaintFlagstones(Sketch& sketch, Vec2 at, Ink ink) {
   const Vec2 first{std::round(at.x / kStone.x) * kStone.x,
                    std::round(at.y / kStone.y / 2) * kStone.y * 2};
   for (const Vec2 offset : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0.5f, 1}}) {
-    sketch.FillRect(Rect::Around(first + offset * kStone, kStone).Inset(0.025f), ink, 0);
+    sketch.FillRect(Rect::Around(first + offset * kStone, kStone).Inset(0.025f), ink);
   }
 }
 
@@ -51,7 +51,7 @@ void PaintPatches(Sketch& sketch, const Biome& biome, const Rect& land, int coun
   for (int patch = 0; patch < count; ++patch) {
     const Vec2 center = sketch.PointIn(land);
     const Vec2 radii = Vec2{radius, radius * 0.65f} * sketch.Between(0.6f, 1.3f);
-    const Ink ink{sketch.Pick(biome.Patches), 0.55f};
+    const Ink ink{biome.Patches.at(patch * biome.Patches.size() / count), 0.55f};
     sketch.FillCurve(sketch.Blob(center, radii), ink);
   }
 }
@@ -69,8 +69,8 @@ void PaintGround(Sketch& sketch, const Biome& biome, const Rect& land) {
   const auto pattern = std::ranges::find(kPatterns, biome.Pattern, &Pattern::name);
   if (pattern == kPatterns.end()) throw engine::ResourceError(biome.Picture, "unknown pattern");
   const float cells = land.w * land.h;
-  sketch.FillRect(sketch.area(), {biome.Ground});
-  PaintPatches(sketch, biome, land, static_cast<int>(cells / 26), 2.4f);
+  sketch.FillRect(land.Inset(-0.7f), {biome.Ground});
+  PaintPatches(sketch, biome, land, static_cast<int>(cells / 40), 2.4f);
   PaintPatches(sketch, biome, land, static_cast<int>(cells / 7), 0.7f);
   for (int marks = static_cast<int>(cells * pattern->marks_per_cell); marks > 0; --marks) {
     pattern->paint(sketch, sketch.PointIn(land), {biome.Ink, 0.6f});

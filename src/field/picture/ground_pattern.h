@@ -5,7 +5,7 @@
 
 namespace field {
 
-/// Covers the sketch with the biome's ground colour, and `land` with its patches and its pattern.
+/// Covers `land`, and a little more, with the biome's ground, its patches and its pattern.
 void PaintGround(Sketch& sketch, const Biome& biome, const engine::Rect& land);
 
 /// A short wavy line, as on water, sand or snow.

@@ -106,7 +106,7 @@ class MapPainter {
 
   void PaintCrop(const Crop& crop, const Rect& plot) {
     constexpr float kPitch = 0.62f;
-    sketch_.FillRect(plot, {crop.Soil}, 0.2f);
+    sketch_.FillCurve(sketch_.RoughOutline(plot, 0.04f), {crop.Soil});
     const Rect bed = plot.Inset(0.35f);
     for (int row = 0; static_cast<float>(row) * kPitch <= bed.h; ++row) {
       const float y = bed.bottom() + static_cast<float>(row) * kPitch;
@@ -149,9 +149,21 @@ class MapPainter {
 
   void PaintSurround() {
     const Terrain& terrain = table_.TerrainNamed(biome_.Surround);
-    const Points edge = sketch_.RoughOutline(land_.Inset(-0.2f), 0.14f);
-    sketch_.FillOutsideCurve(edge, {terrain.Fill});
-    sketch_.StrokeLoop(edge, {terrain.Rim}, 0.2f);
+    // Four bands that overlap in the corners and end outside the picture.
+    const Rect edge = land_.Inset(-0.2f);
+    const Rect beyond = sketch_.area().Inset(-0.5f);
+    std::vector<Points> bands;
+    for (const Rect& band : {
+             Rect::FromEdges(beyond.left(), beyond.bottom(), edge.left(), beyond.top()),
+             Rect::FromEdges(edge.right(), beyond.bottom(), beyond.right(), beyond.top()),
+             Rect::FromEdges(beyond.left(), edge.top(), beyond.right(), beyond.top()),
+             Rect::FromEdges(beyond.left(), beyond.bottom(), beyond.right(), edge.bottom()),
+         }) {
+      bands.push_back(sketch_.RoughOutline(band, 0.14f));
+    }
+    for (const Points& band : bands) sketch_.StrokeLoop(band, {terrain.Rim}, 0.34f);
+    for (const Points& band : bands) sketch_.FillCurve(band, {terrain.Fill});
+
     const Rect outer = land_.Inset(-kSurroundWidth + 0.5f);
     const Rect inner = land_.Inset(-0.45f);
     Populate(terrain, Rect::FromEdges(outer.left(), outer.bottom(), inner.left(), outer.top()));

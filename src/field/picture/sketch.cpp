@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/numeric.h"
 
@@ -19,10 +20,6 @@ using engine::Vec2;
 constexpr float kScale = 100;
 
 Vec2 Middle(Vec2 a, Vec2 b) { return (a + b) * 0.5f; }
-
-std::string FillAttributes(Ink ink) {
-  return fmt::format(R"(fill="{}" fill-opacity="{:.2f}")", ink.color, ink.opacity);
-}
 
 }  // namespace
 
@@ -65,28 +62,28 @@ Points Sketch::RoughOutline(const Rect& rect, float roughness, float spacing) {
   return outline;
 }
 
-void Sketch::FillRect(const Rect& rect, Ink ink, float corner_radius) {
-  const Vec2 corner = ToSvg({rect.left(), rect.top()});
-  picture_.svg += fmt::format(
-      R"(<rect x="{:.0f}" y="{:.0f}" width="{:.0f}" height="{:.0f}" rx="{:.0f}" {}/>)", corner.x,
-      corner.y, rect.w * kScale, rect.h * kScale, corner_radius * kScale, FillAttributes(ink));
-}
-
-void Sketch::FillEllipse(Vec2 center, Vec2 radii, Ink ink) {
-  const Vec2 at = ToSvg(center);
-  picture_.svg += fmt::format(R"(<ellipse cx="{:.0f}" cy="{:.0f}" rx="{:.0f}" ry="{:.0f}" {}/>)",
-                              at.x, at.y, radii.x * kScale, radii.y * kScale, FillAttributes(ink));
-}
-
-void Sketch::FillCurve(const Points& points, Ink ink) { Fill(LoopPath(points), ink); }
-
-void Sketch::FillOutsideCurve(const Points& points, Ink ink) {
-  Fill(fmt::format("M0 0H{:.0f}V{:.0f}H0Z{}", picture_.size.x, picture_.size.y, LoopPath(points)),
+void Sketch::FillRect(const Rect& rect, Ink ink) {
+  const float width = rect.w * kScale;
+  Fill(rect.x,
+       fmt::format("M{}h{:.0f}v{:.0f}h{:.0f}Z", Coordinates({rect.left(), rect.top()}), width,
+                   rect.h * kScale, -width),
        ink);
 }
 
+void Sketch::FillEllipse(Vec2 center, Vec2 radii, Ink ink) {
+  const Vec2 reach = radii * kScale;
+  Fill(center.x,
+       fmt::format("M{0}a{1:.1f} {2:.1f} 0 0 1 {3:.1f} 0a{1:.1f} {2:.1f} 0 0 1 -{3:.1f} 0Z",
+                   Coordinates({center.x - radii.x, center.y}), reach.x, reach.y, 2 * reach.x),
+       ink);
+}
+
+void Sketch::FillCurve(const Points& points, Ink ink) {
+  Fill(points.front().x, LoopPath(points), ink);
+}
+
 void Sketch::StrokeLoop(const Points& points, Ink ink, float width) {
-  Stroke(LoopPath(points), ink, width);
+  Stroke(points.front().x, LoopPath(points), ink, width);
 }
 
 void Sketch::StrokeCurve(const Points& points, Ink ink, float width) {
@@ -96,16 +93,17 @@ void Sketch::StrokeCurve(const Points& points, Ink ink, float width) {
     path += fmt::format("Q{} {}", Coordinates(points[i]), Coordinates(end));
   }
   if (points.size() < 3) path += "L" + Coordinates(points.back());
-  Stroke(path, ink, width);
+  Stroke(points.front().x, path, ink, width);
 }
 
 void Sketch::StrokeLines(const Points& points, Ink ink, float width) {
   std::string path;
   for (const Vec2 point : points) path += (path.empty() ? "M" : "L") + Coordinates(point);
-  Stroke(path, ink, width);
+  Stroke(points.front().x, path, ink, width);
 }
 
 void Sketch::FadeEdges(float width) {
+  FlushPaths();
   const Vec2 size = picture_.size;
   const float band = width * kScale;
   struct Band {
@@ -136,6 +134,7 @@ void Sketch::Stamp(std::string sprite, Vec2 center, float size, engine::Color ti
 }
 
 std::shared_ptr<const engine::Illustration> Sketch::Finish() {
+  FlushPaths();
   std::ranges::stable_sort(picture_.stamps, {}, [](const engine::Illustration::Stamp& stamp) {
     return stamp.place.y + stamp.place.h / 2;
   });
@@ -160,16 +159,27 @@ std::string Sketch::LoopPath(const Points& points) const {
   return path + "Z";
 }
 
-void Sketch::Fill(std::string_view path, Ink ink) {
-  picture_.svg +=
-      fmt::format(R"(<path d="{}" fill-rule="evenodd" {}/>)", path, FillAttributes(ink));
+void Sketch::Fill(float x, std::string_view path, Ink ink) {
+  AddPath(x, path, fmt::format(R"(fill="{}" fill-opacity="{:.2f}")", ink.color, ink.opacity));
 }
 
-void Sketch::Stroke(std::string_view path, Ink ink, float width) {
-  picture_.svg += fmt::format(
-      R"(<path d="{}" fill="none" stroke="{}" stroke-opacity="{:.2f}" stroke-width="{:.1f}" )"
-      R"(stroke-linecap="round" stroke-linejoin="round"/>)",
-      path, ink.color, ink.opacity, width * kScale);
+void Sketch::Stroke(float x, std::string_view path, Ink ink, float width) {
+  AddPath(x, path,
+          fmt::format(R"(fill="none" stroke="{}" stroke-opacity="{:.2f}" stroke-width="{:.1f}" )"
+                      R"(stroke-linecap="round" stroke-linejoin="round")",
+                      ink.color, ink.opacity, width * kScale));
+}
+
+void Sketch::AddPath(float x, std::string_view path, std::string style) {
+  if (style != pending_style_) FlushPaths();
+  pending_style_ = std::move(style);
+  pending_columns_[engine::FloorToInt(x)] += path;
+}
+
+void Sketch::FlushPaths() {
+  for (const auto& [column, path] : std::exchange(pending_columns_, {})) {
+    picture_.svg += fmt::format(R"(<path d="{}" {}/>)", path, pending_style_);
+  }
 }
 
 }  // namespace field

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,12 +40,10 @@ class Sketch {
   /// Points around the edge of `rect`, each up to `roughness` off it.
   Points RoughOutline(const engine::Rect& rect, float roughness, float spacing = 0.7f);
 
-  void FillRect(const engine::Rect& rect, Ink ink, float corner_radius = 0);
+  void FillRect(const engine::Rect& rect, Ink ink);
   void FillEllipse(engine::Vec2 center, engine::Vec2 radii, Ink ink);
   /// Fills the smooth closed curve that the points guide.
   void FillCurve(const Points& points, Ink ink);
-  /// Fills all that lies outside that curve.
-  void FillOutsideCurve(const Points& points, Ink ink);
   void StrokeLoop(const Points& points, Ink ink, float width);
   /// Strokes the smooth curve from the first point to the last.
   void StrokeCurve(const Points& points, Ink ink, float width);
@@ -61,12 +60,18 @@ class Sketch {
   engine::Vec2 ToSvg(engine::Vec2 point) const;
   std::string Coordinates(engine::Vec2 point) const;
   std::string LoopPath(const Points& points) const;
-  void Fill(std::string_view path, Ink ink);
-  void Stroke(std::string_view path, Ink ink, float width);
+  void Fill(float x, std::string_view path, Ink ink);
+  void Stroke(float x, std::string_view path, Ink ink, float width);
+  /// The rasteriser pays for each element, and for all the width between its parts. So shapes
+  /// that follow each other in one style become one element for each narrow column.
+  void AddPath(float x, std::string_view path, std::string style);
+  void FlushPaths();
 
   engine::Rect area_;
   engine::Random random_;
   engine::Illustration picture_;
+  std::string pending_style_;
+  std::map<int, std::string> pending_columns_;
 };
 
 }  // namespace field
