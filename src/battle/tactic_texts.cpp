@@ -14,9 +14,9 @@ constexpr int kAnyPercent = 101;
 constexpr int kTooManyEnemies = 5;
 constexpr int kStacksOfUnlimitedStatus = 10;
 
-std::string BelowPercent(std::string_view subject, int percent) {
+std::string BelowPercent(fmt::format_string<int&> wording, int percent) {
   if (percent == 0) return kNever;
-  return percent == kAnyPercent ? kAlways : fmt::format("{0}低于{1}%时释放", subject, percent);
+  return percent == kAnyPercent ? kAlways : fmt::format(wording, percent);
 }
 
 }  // namespace
@@ -59,13 +59,13 @@ std::string ConditionText(const model::SoloRole& role, const model::SoloSkill& s
       if (threshold == kTooManyEnemies) return kNever;
       return threshold == 0 ? kAlways : fmt::format("场上存活{0}个敌人时释放", threshold + 1);
     case AllyHp:
-      return BelowPercent("目标生命值", threshold);
+      return BelowPercent("目标生命值低于{0}%时释放", threshold);
     case LowestHp:
-      return BelowPercent("最低生命值", threshold);
+      return BelowPercent("最低生命值低于{0}%时释放", threshold);
     case AllyShield:
-      return BelowPercent("目标护盾值", threshold);
+      return BelowPercent("目标护盾值低于{0}%时释放", threshold);
     case LowestShield:
-      return BelowPercent("最低护盾值", threshold);
+      return BelowPercent("最低护盾值低于{0}%时释放", threshold);
     case MarkedTarget:
       return threshold == 0 ? "拥有加成状态时释放" : kAlways;
     case TargetStacks:

@@ -229,7 +229,7 @@ TEST_F(Follower, BoostsScaleTheHit) {
     enemy().AddBuff({10, 4}, burn);
     Act();
     EXPECT_NEAR(EnemyWounds(), dealt, 0.01) << +skill.MoreType;
-    EXPECT_EQ(enemy().StacksOf(burn.BuffId), stacks_left) << +skill.MoreType;
+    EXPECT_EQ(enemy().BuffOverTime(burn.BuffId), stacks_left) << +skill.MoreType;
   }
 }
 

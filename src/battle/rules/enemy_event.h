@@ -40,7 +40,8 @@ class EnemyEvent final : public Fighter, public EnemyScale {
   void AddBuff(SoloBuff stack, const core::Buff& row, int follower = -1);
   /// Whether the enemy carries a status whose `BuffType` is `type`.
   bool BuffAddDamage(int type) const;
-  int StacksOf(int id) const;
+  /// The number of stacks of a status.
+  int BuffOverTime(int id) const;
   /// Sets a status off: it is removed and deals all its remaining damage, which is returned.
   float BuffOver(int id);
 

@@ -41,7 +41,7 @@ bool EnemyEvent::BuffAddDamage(int type) const {
   return type >= 0 && HasStatusOfKind(static_cast<StatusKind>(type));
 }
 
-int EnemyEvent::StacksOf(int id) const {
+int EnemyEvent::BuffOverTime(int id) const {
   const Status* status = FindStatus(id);
   return status ? status->StackCount() : 0;
 }

@@ -104,7 +104,7 @@ float RoleEvent::SpecialFactor(EnemyEvent& enemy, const Skill& skill) {
       return enemy.BuffAddDamage(skill.BuffAddition) ? 1 + bonus : 1;
     case Boost::PerStack:
     case Boost::ConsumeStacks: {
-      const auto stacks = static_cast<float>(enemy.StacksOf(skill.BuffAddition));
+      const auto stacks = static_cast<float>(enemy.BuffOverTime(skill.BuffAddition));
       if (BoostOf(skill) == Boost::ConsumeStacks) enemy.RemoveStatus(skill.BuffAddition);
       return 1 + stacks * bonus;
     }

@@ -163,7 +163,7 @@ bool RoleEvent::WantsToCast(const Skill& skill) {
     case CastCondition::MarkedTarget:
       return threshold == 1 || (threshold == 0 && EnemyTar->BuffAddDamage(skill.BuffAddition));
     case CastCondition::TargetStacks:
-      return EnemyTar->StacksOf(skill.BuffAddition) >= threshold;
+      return EnemyTar->BuffOverTime(skill.BuffAddition) >= threshold;
     case CastCondition::Energy:
       return enough_energy;
     case CastCondition::EnergyOrMissingStatus:

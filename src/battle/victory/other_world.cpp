@@ -33,9 +33,11 @@ void CountDownToFieldBoss() {
   core::NewPoint("一个强大的生物出现在了你身边", 3);
 }
 
+/// One of the void-sea creatures.
+std::int16_t GetXuHaiBoss() { return static_cast<std::int16_t>(engine::RandomEntry(ids::kVoidSeaCreatures)); }
+
 void SummonVoidSeaCreature() {
-  core::Game().EnemyTeamList.at(ids::kVoidSeaTeam).EnemyIDList.at(0) =
-      static_cast<std::int16_t>(engine::RandomEntry(ids::kVoidSeaCreatures));
+  core::Game().EnemyTeamList.at(ids::kVoidSeaTeam).EnemyIDList.at(0) = GetXuHaiBoss();
   core::GameHooks().PlaceEnemyMarker(ids::kVoidSeaTeam, "Plot/2");
   core::NewPoint("一个强大的虚无母海生物出现在了你身边", 3);
 }
