@@ -54,7 +54,8 @@ SCENARIO(BattleOfTen) {
       game.Frames();
     }
   });
-  figures.Add("undrawn, per second of battle", undrawn / kUndrawnSeconds, 1000.0 / 300, "ms");
+  // 300 times real time.
+  figures.Add("undrawn, per second of battle", undrawn / kUndrawnSeconds, 3.3, "ms");
 }
 
 SCENARIO(ThousandBattles) {
