@@ -8,6 +8,12 @@
 
 namespace ids {
 
+// Professions.
+inline constexpr int kRoamingMage = 22;  ///< Keeps its gauge when it moves.
+inline constexpr int kGuardStanceKnight = 23;
+inline constexpr int kGuardStanceLord = 51;
+inline constexpr int kUnyieldingFighter = 52;  ///< Gains more energy from being hit.
+
 // Enemies.
 inline constexpr int kFirstRareEnemy = 106;
 inline constexpr int kLastRareEnemy = 111;

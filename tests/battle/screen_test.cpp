@@ -5,6 +5,7 @@
 #include "battle/state.h"
 #include "battle/tactic_texts.h"
 #include "battle/tactics.h"
+#include "core/ui/dialogue_box.h"
 #include "harness/fighting.h"
 #include "model/state.h"
 
@@ -73,6 +74,18 @@ TEST_F(TacticsPanel, WritesEachMoveIntoTheFollowerShownAndHoldsTheParty) {
   EXPECT_EQ(members[0].soloRole->ReplayTactics, 0);
   TapText("关闭");
   EXPECT_FALSE(core::Game().NoMove);
+}
+
+TEST_F(TacticsPanel, LiesOverADungeonsPage) {
+  harness::FormParty(1);
+  core::Game().fuben = true;
+  core::Dialogue().Open("巢穴", "洞口").Choice("调整战术", TacBTN);
+  Frames();
+  TapText("调整战术");
+  Tap("AttTactics/More");
+  TapText("关闭");
+  EXPECT_EQ(model::State().FightTeam.TeamPosList[0].soloRole->AttTactics, 1);
+  EXPECT_TRUE(CanTap("ChoseSpeak/0"));
 }
 
 TEST_F(TacticsPanel, WordsTheEndsOfEachCondition) {

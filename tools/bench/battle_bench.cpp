@@ -33,8 +33,10 @@ core::EnemyTeam SixBosses() {
 /// Keeps all ten fighters standing.
 void Refill(int /*frame*/) {
   battle::Arena& arena = *battle::State().arena;
-  for (battle::Fighter& each : arena.RoleEventList) each.HpNow = std::max(each.HpNow, each.MaxHp() / 2);
-  for (battle::Fighter& each : arena.EnemyEventList) each.HpNow = std::max(each.HpNow, each.MaxHp() / 2);
+  for (battle::Fighter& each : arena.RoleEventList)
+    each.HpNow = std::max(each.HpNow, each.MaxHp() / 2);
+  for (battle::Fighter& each : arena.EnemyEventList)
+    each.HpNow = std::max(each.HpNow, each.MaxHp() / 2);
 }
 
 double HeapKilobytes() { return static_cast<double>(mallinfo2().uordblks) / 1024; }
@@ -46,7 +48,8 @@ SCENARIO(BattleOfTen) {
   game.Start();
   harness::FormParty(kPartyLevel);
   battle::ToBattleAdd(SixBosses());
-  figures.AddFrames("frame", bench::TimeFrames(game, kDrawnFrames, bench::Redraw::kChanges, Refill), 12);
+  figures.AddFrames("frame", bench::TimeFrames(game, kDrawnFrames, bench::Redraw::kChanges, Refill),
+                    12);
 
   const double undrawn = bench::Milliseconds([&] {
     for (int frame = 0; frame < kUndrawnSeconds * harness::kFrameRate; ++frame) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/ids.h"
 #include "battle/rules/arena.h"
 #include "battle/state.h"
 #include "engine/numeric.h"
@@ -21,9 +22,6 @@ constexpr float kLeastDefenceRatio = 0.01f;
 constexpr float kShortestGaugeSeconds = 0.01f;
 /// The passage state in which the circles of the other world scale all damage.
 constexpr int kPassageUnderPressure = 1;
-/// The mage who casts on the move, and the fighter who thrives on being hit.
-constexpr int kRoamingMage = 22;
-constexpr int kUnyieldingFighter = 52;
 
 /// The `AffixClass` of a battle-only affix.
 enum class BattleAffix {
@@ -195,7 +193,7 @@ void RoleEvent::Act(float seconds) {
 }
 
 void RoleEvent::OnMoved() {
-  if (ProfessionID != BaseClass::Mage || att || SR->Professionid == kRoamingMage) return;
+  if (ProfessionID != BaseClass::Mage || att || SR->Professionid == ids::kRoamingMage) return;
   forward = false;
   gauge = 0;
 }
@@ -274,7 +272,7 @@ void RoleEvent::LoseHp(float amount) {
 
 void RoleEvent::GainEnergyFromHit() {
   if (ProfessionID == BaseClass::Fighter) {
-    MpNow = std::min(MpNow + (SR->Professionid == kUnyieldingFighter ? 20.f : 5.f), MaxMp());
+    MpNow = std::min(MpNow + (SR->Professionid == ids::kUnyieldingFighter ? 20.f : 5.f), MaxMp());
   } else if (ProfessionID == BaseClass::Warrior) {
     MpNow = std::min(MpNow + 2, MaxMp());
   }

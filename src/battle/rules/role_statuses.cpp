@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/ids.h"
 #include "battle/rules/arena.h"
 #include "engine/numeric.h"
 
@@ -13,8 +14,6 @@ using model::BaseClass;
 constexpr float kLeastDamageTaken = 0.1f;
 constexpr float kLeastStatusShare = 0.1f;
 constexpr float kAuraRagePerSecond = 10;
-constexpr int kDeathKnight = 23;
-constexpr int kDeathLord = 51;
 
 }  // namespace
 
@@ -124,8 +123,9 @@ void RoleEvent::ApplyStatus(const Status& status) {
       Taunt = true;
       break;
     case GuardStance:
-      if (SR->Professionid != kDeathKnight && SR->Professionid != kDeathLord) break;
-      HpUp *= SR->Professionid == kDeathLord ? 4.f : 2.f;
+      if (SR->Professionid != ids::kGuardStanceKnight && SR->Professionid != ids::kGuardStanceLord)
+        break;
+      HpUp *= SR->Professionid == ids::kGuardStanceLord ? 4.f : 2.f;
       JianShang = true;
       break;
     default:

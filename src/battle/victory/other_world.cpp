@@ -34,7 +34,9 @@ void CountDownToFieldBoss() {
 }
 
 /// One of the void-sea creatures.
-std::int16_t GetXuHaiBoss() { return static_cast<std::int16_t>(engine::RandomEntry(ids::kVoidSeaCreatures)); }
+std::int16_t GetXuHaiBoss() {
+  return static_cast<std::int16_t>(engine::RandomEntry(ids::kVoidSeaCreatures));
+}
 
 void SummonVoidSeaCreature() {
   core::Game().EnemyTeamList.at(ids::kVoidSeaTeam).EnemyIDList.at(0) = GetXuHaiBoss();
