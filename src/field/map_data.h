@@ -18,6 +18,12 @@ constexpr engine::Vec2 BlockCells(const core::MapEvent& block) {
   return (block.ValueOne < 1 ? Cell{1, 1} : Cell{block.ValueOne, block.ValueTwo}).ToVec();
 }
 
+/// The map that an event leads to, or a negative number.
+constexpr int ExitOf(const core::MapEvent& event) {
+  if (event.Tyte == core::MapEventKind::Teleport) return event.ValueOne;
+  return event.Tyte == core::MapEventKind::SecondEvent ? event.ValueTwo : -1;
+}
+
 core::MapFuBen LoadDungeonMap(int id);
 core::MapFuBen LoadBattlefield(int id);
 /// A special map with its events in the list of an ordinary one.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "field/map_data.h"
 #include "field/map_picture.h"
 #include "field/picture/ground_pattern.h"
 #include "field/picture/sketch.h"
@@ -53,12 +54,6 @@ void PaintTrail(Sketch& sketch, Vec2 from, Vec2 to) {
     sketch.FillEllipse(at, {0.055f, 0.055f}, {kSepia});
     sketch.FillEllipse(at, {0.032f, 0.032f}, {"#f4e6bc"});
   }
-}
-
-/// The map that an event leads to, or a negative number.
-int ExitOf(const core::MapEvent& event) {
-  if (event.Tyte == core::MapEventKind::Teleport) return event.ValueOne;
-  return event.Tyte == core::MapEventKind::SecondEvent ? event.ValueTwo : -1;
 }
 
 }  // namespace
