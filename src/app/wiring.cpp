@@ -6,6 +6,7 @@
 #include "core/hooks.h"
 #include "core/machine.h"
 #include "field/field.h"
+#include "manor/manor.h"
 #include "online/save/save.h"
 #include "storage_crafting/storage_crafting.h"
 
@@ -47,6 +48,7 @@ SceneButtons WireButtons() {
   buttons.rift = field::GoLieXi;
 
   // The manor.
+  buttons.council_hall = manor::InManor;
 
   // The save.
   buttons.load = Load;
