@@ -7,6 +7,7 @@
 #include "core/machine.h"
 #include "field/field.h"
 #include "manor/manor.h"
+#include "online/net/connection.h"
 #include "online/save/save.h"
 #include "storage_crafting/storage_crafting.h"
 
@@ -30,6 +31,7 @@ void WireHooks() {
 
   // The save and the game server.
   hooks.Save = [] { online::Save(core::GameMachine().data); };
+  hooks.OnLine = online::OnLine;
 }
 
 SceneButtons WireButtons() {

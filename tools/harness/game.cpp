@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "core/manage.h"
+#include "online/net/connection.h"
 
 namespace harness {
 namespace {
@@ -36,6 +37,10 @@ void Game::Launch() {
   if (options.prepare) options.prepare(machine());
   app_ = std::make_unique<app::App>(machine().machine(), options.settings, options.seed);
   Frames();
+}
+
+void Game::BeforeFrame() {
+  if (running()) online::WaitForDueReply(options.patience);
 }
 
 bool Game::TapAny(std::initializer_list<std::string_view> paths) {

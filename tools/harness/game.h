@@ -21,6 +21,8 @@ struct Options {
   /// With none, the request for the real date fails.
   std::optional<std::chrono::year_month_day> date;
   core::Settings settings = core::BuildSettings();
+  /// How long, in real time, a frame waits for a reply that the game server owes.
+  std::chrono::milliseconds patience = std::chrono::seconds(10);
   /// Sees the machine just before the game starts on it.
   std::function<void(platform::Headless&)> prepare;
 };
@@ -51,6 +53,7 @@ class Game : public Player {
   platform::DataDir files() const;
 
  private:
+  void BeforeFrame() override;
   bool TapAny(std::initializer_list<std::string_view> paths);
 
   TempDir temp_dir_;
