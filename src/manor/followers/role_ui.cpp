@@ -1,0 +1,84 @@
+#include "manor/followers/role_ui.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <utility>
+
+#include "engine/markup.h"
+#include "model/solo_role.h"
+
+namespace manor {
+namespace {
+
+constexpr std::array kSlotEmblems = {"EventRole/Tank", "EventRole/Reply", "EventRole/AP",
+                                     "EventRole/AD", "EventRole/Tec"};
+
+/// A card whose frame's colour glows down from its top.
+ui::BoxStyle Framed(const ui::Color& frame) {
+  constexpr float kGlow = 0.22f;
+  const ui::Color glow{ui::kNight.r + frame.r * kGlow, ui::kNight.g + frame.g * kGlow,
+                       ui::kNight.b + frame.b * kGlow};
+  return {glow, ui::kCard.bottom, frame, 4, ui::kCard.radius};
+}
+
+}  // namespace
+
+std::string NameAndPower(const model::SoloRole& role) {
+  return fmt::format("{0}\nCP:{1}", engine::EscapeMarkup(role.GetRoleName()), role.CP);
+}
+
+std::string ProfessionName(const model::SoloRole& role) {
+  return role.HasProfession() ? role.Profession().ProfessionName : "游客";
+}
+
+void RoleUI::OnAttach() {
+  ui::Node& card = node();
+  card.size = kRoleCardSize;
+  background_ = &card.Add<engine::Box>(ui::kCard);
+  button_ = &ui::MakeButton(card);
+  head_ = &ui::AddImage(card, "Head", {0, 40, 140, 140});
+  name_ = &ui::AddLabel(card, "Name", {0, -76, 208, 84}, {}, ui::kSmall.Sized(28));
+  level_ = &ui::AddLabel(card, "Level", {-42, 98, 120, 40}, {}, ui::kOverlay, ui::Align::kLeft);
+  lock_ = &ui::AddImage(card, "Lock", {-82, -6, 40, 40}, "Storage/Lock").node();
+
+  constexpr ui::Rect kBadge{80, 93, 52, 52};
+  badge_ = &ui::AddBox(card, "FightImage", kBadge, ui::Flat(ui::kGold, ui::kRound)).node();
+  ui::AddLabel(*badge_, "Number", badge_->LocalRect(), {}, ui::kBody.In(ui::kInkDark));
+  Clear();
+}
+
+void RoleUI::Set(model::RolePtr role) {
+  role_ = std::move(role);
+  background_->style = Framed(ui::RankColor(role_->Grade));
+  head_->SetSprite(role_->Sprite());
+  head_->color = role_->Die ? ui::kUnavailable : engine::kWhite;
+  name_->text = NameAndPower(*role_);
+  name_->style.color = ui::kInk;
+  level_->text = fmt::format("Lv{}", role_->Level);
+  lock_->SetActive(role_->Lock);
+}
+
+void RoleUI::Clear() {
+  role_ = nullptr;
+  background_->style = ui::kCard;
+  head_->SetSprite(model::RoleSprite(-1));
+  head_->color = engine::kWhite;
+  name_->text = "这个位置还没有人来";
+  name_->style.color = ui::kInkDim;
+  level_->text.clear();
+  lock_->SetActive(false);
+  ShowFightNumber(0);
+}
+
+void RoleUI::TanXianClear(int type) {
+  Clear();
+  head_->SetSprite(kSlotEmblems.at(type));
+}
+
+void RoleUI::ShowFightNumber(int number) {
+  badge_->SetActive(number > 0);
+  badge_->At<engine::Text>("Number").text = std::to_string(number);
+}
+
+}  // namespace manor
