@@ -2,6 +2,7 @@
 
 #include "app/load_game.h"
 #include "app/new_game.h"
+#include "atlas/atlas.h"
 #include "battle/battle.h"
 #include "core/hooks.h"
 #include "core/machine.h"
@@ -42,6 +43,7 @@ SceneButtons WireButtons() {
   buttons.armoury = storage::InEquipWarehouse;
   buttons.jewellery = storage::InSPWarehouse;
   buttons.pickup_rules = storage::InPickEquipment;
+  buttons.atlas = atlas::InAtlas;
   buttons.workshop = storage::InRuneWorkshop;
 
   // Crafting.

@@ -1,0 +1,229 @@
+// The atlas's window: tabs, the detail of the chosen entry, and the list under it.
+
+#include "atlas/atlas.h"
+
+#include <fmt/core.h>
+
+#include "atlas/entries.h"
+#include "battle/enemy_preview.h"
+#include "core/ui/widgets.h"
+#include "field/map_picture.h"
+
+namespace atlas {
+namespace {
+
+using engine::Node;
+using engine::Rect;
+using engine::Vec2;
+
+struct Tab {
+  const char* name;
+  const char* label;
+  const char* about;
+  Entries (*entries)();
+};
+constexpr Tab kTabs[] = {
+    {"EnemyBTN", "怪物", "每张地图上击败过的怪物，以及它们的属性和技能。", EnemyBTN},
+    {"MapBTN", "地图", "怪物、资源和传送点会在哪里出现，又会掉落什么。", MapBTN},
+    {"CollectionAllBTN", "成就", "已经获得的荣誉，和还在等着你的挑战。", CollectionAllBTN},
+    {"ShuoMingBTN", "说明", "属性、战术、装备、打造与存档的讲解。", ShuoMingBTN},
+    {"PretigeBTN", "声望", "打过交道的各方势力对你的看法。", PretigeBTN},
+};
+
+// In the window.
+constexpr Rect kWindow{0, -55, 1050, 1780};
+constexpr Rect kDetail{0, 165, 990, 950};
+constexpr Rect kList{0, -530, 990, 410};
+constexpr float kTabsY = 702;
+constexpr float kButtonsY = -810;
+
+// In the detail.
+constexpr Rect kWholeText{0, 0, 960, 920};
+constexpr Rect kPortrait{0, 330, 250, 250};
+constexpr Rect kTextUnderPortrait{0, -135, 960, 650};
+constexpr Rect kSidePicture{-285, 260, 390, 400};
+constexpr Rect kSideText{200, 260, 570, 400};
+constexpr Rect kMarkedMap{0, -208, 960, 510};
+constexpr Rect kMapTitle{0, 410, 900, 80};
+constexpr Rect kLargeMap{0, -50, 950, 810};
+
+void AddPortrait(Node& parent, const Rect& place, const Detail& detail) {
+  const float side = std::min({place.w, place.h, kPortrait.w});
+  Node& frame = ui::AddBox(parent, "Frame", {place.x, place.y, side, side}, ui::kMedallion).node();
+  ui::AddImage(frame, "ContestImage", frame.LocalRect().Inset(side / 7), detail.sprite).color =
+      detail.tint;
+}
+
+/// The team's cards in their formation, as large as fits `place`.
+void AddFormation(Node& parent, const Rect& place, const core::EnemyTeam& team) {
+  const auto& slots = core::Game().EnemyTeamTemplateList.at(team.EnemyTeamTemplateID).EnemyList;
+  Node& formation = parent.AddChild("Formation", {place.x, place.y});
+  Vec2 reach = battle::kEnemyCardSize * 0.5f;
+  for (std::size_t i = 0; i < std::min(slots.size(), team.EnemyIDList.size()); ++i) {
+    Node& card = battle::AddEnemyPreview(formation, core::Game().EnemyList.at(team.EnemyIDList[i]));
+    card.position = {static_cast<float>(slots[i].PosX), static_cast<float>(slots[i].PosY)};
+    card.SetScale(slots[i].Size);
+    const Vec2 half = battle::kEnemyCardSize * (slots[i].Size / 2);
+    reach = {std::max(reach.x, std::abs(card.position.x) + half.x),
+             std::max(reach.y, std::abs(card.position.y) + half.y)};
+  }
+  formation.SetScale(std::min({1.0f, place.w / 2 / reach.x, place.h / 2 / reach.y}));
+}
+
+/// The picture that stands for an entry in the list; empty for none.
+std::string IconOf(const Entry& entry) {
+  if (!entry.detail) return {};
+  const Detail& detail = *entry.detail;
+  if (detail.team) {
+    const core::Enemy& leader = core::Game().EnemyList.at(detail.team->EnemyIDList.at(0));
+    return fmt::format("Enemy/{}", leader.EnemyImageId);
+  }
+  return detail.map && entry.open ? field::MapPicturePath(detail.map->MapId) : detail.sprite;
+}
+
+class AtlasContest : public engine::Component {
+ public:
+  void OnAttach() override {
+    Node& window = ui::AddWindow(node(), kWindow, "图鉴");
+    constexpr float kPitch = 200;
+    float x = -2 * kPitch;
+    for (const Tab& tab : kTabs) {
+      tab_buttons_.push_back(&ui::AddButton(window, tab.name, {x, kTabsY, kPitch - 10, 92},
+                                            tab.label, [this, &tab] { OpenTab(tab); }));
+      x += kPitch;
+    }
+    detail_ = &ui::AddPanel(window, "Detail", kDetail, ui::kWell);
+    Node& well = ui::AddPanel(window, "List", kList, ui::kWell);
+    list_ = &ui::AddGrid(well, "Mask", well.LocalRect().Inset(10), 2, 110, "Panle");
+    empty_note_ =
+        &ui::AddLabel(well, "Empty", well.LocalRect(), "请先在上方选择一个分类", ui::kNote);
+    up_ = &ui::AddButton(window, "UpBTN", ui::ButtonAt(-200, kButtonsY), "上一级",
+                         [this] { OpenTab(*tab_); });
+    up_->interactable = false;
+    ui::AddButton(window, "BackBTN", ui::ButtonAt(200, kButtonsY), "返回",
+                  [this] { node().Destroy(); });
+    ShowContents();
+  }
+
+ private:
+  void ShowContents() {
+    ui::Column& page = ui::AddColumn(*detail_, "Contents", kWholeText);
+    for (const Tab& tab : kTabs) {
+      page.AddGap(52);
+      page.AddText("Name", tab.label, ui::kHeading, ui::Align::kCenter);
+      page.AddText("About", tab.about, ui::kBody, ui::Align::kCenter);
+    }
+  }
+
+  void OpenTab(const Tab& tab) {
+    tab_ = &tab;
+    for (engine::Button* button : tab_buttons_) {
+      const bool lit = button->node().name == tab.name;
+      ui::SetEmphasis(*button, lit ? ui::Emphasis::kPrimary : ui::Emphasis::kNormal);
+    }
+    up_->interactable = false;
+    ShowDetail({});
+    ShowList(tab.entries());
+  }
+
+  void ShowList(Entries entries) {
+    entries_ = std::move(entries);
+    chosen_ = -1;
+    empty_note_->text = entries_.empty() ? "这里还没有记录" : "";
+    list_->SetItems(static_cast<int>(entries_.size()),
+                    [this](Node& cell, int index) { BuildEntry(cell, index); });
+    list_->view().ScrollTo(0);
+  }
+
+  void BuildEntry(Node& cell, int index) {
+    constexpr float kIcon = 76;
+    const Entry& entry = entries_[index];
+    Node& row = ui::AddBox(cell, fmt::format("Entry{}", index), cell.LocalRect().Inset(6),
+                           index == chosen_ ? ui::kCardChosen : ui::kCard)
+                    .node();
+    Rect label = row.LocalRect().Inset(14);
+    if (const std::string icon = IconOf(entry); !icon.empty()) {
+      ui::AddImage(row, "Icon", {label.left() + kIcon / 2, 0, kIcon, kIcon}, icon);
+      label = Rect::FromEdges(label.left() + kIcon, label.bottom(), label.right(), label.top());
+    }
+    ui::AddLabel(row, "Content", label, entry.label,
+                 entry.unknown ? ui::kBody.In(ui::kInkDim) : ui::kBody);
+    if (entry.detail) ui::MakeButton(row, [this, index] { Choose(index); });
+  }
+
+  void Choose(int index) {
+    const Entry& entry = entries_[index];
+    ShowDetail(entry.detail.value());
+    if (entry.open) {
+      up_->interactable = true;
+      ShowList(entry.open());
+    } else {
+      chosen_ = index;
+      list_->Refresh();
+    }
+  }
+
+  void ShowDetail(const Detail& detail) {
+    detail_->DestroyChildren();
+    if (detail.text.empty()) {
+      ui::AddLabel(*detail_, "Hint", kWholeText, tab_->about, ui::kBody.In(ui::kInkDim));
+    } else if (detail.map && detail.positions.empty()) {
+      ui::AddLabel(*detail_, "ContestText", kMapTitle, detail.text, ui::kTitle);
+      AddMap(kLargeMap, detail);
+    } else if (detail.map) {
+      if (detail.team) AddFormation(*detail_, kSidePicture, *detail.team);
+      if (!detail.sprite.empty()) AddPortrait(*detail_, kSidePicture, detail);
+      AddText(kSideText, detail, ui::kSmall);
+      AddMap(kMarkedMap, detail);
+    } else if (!detail.sprite.empty()) {
+      AddPortrait(*detail_, kPortrait, detail);
+      AddText(kTextUnderPortrait, detail, ui::kBody);
+    } else {
+      AddText(kWholeText, detail, ui::kBody);
+    }
+  }
+
+  void AddText(const Rect& place, const Detail& detail, const ui::TextStyle& style) {
+    ui::AddScrollText(*detail_, "Page", place, detail.text, style, ui::Align::kLeft, "ContestText");
+  }
+
+  void AddMap(const Rect& place, const Detail& detail) {
+    constexpr Vec2 kMarkerSize{26, 26};
+    constexpr ui::BoxStyle kMarker{ui::kBad, ui::kBad.Shaded(0.7f), ui::kInk, 4, ui::kRound};
+    if (pictured_ != detail.map) picture_ = field::ComposeMapPicture(*detail.map);
+    pictured_ = detail.map;
+
+    const Vec2 size =
+        picture_.SizeAt(std::min(place.w, place.h * picture_.area.w / picture_.area.h));
+    engine::Image& image = ui::AddImage(*detail_, "MapImage", Rect::Around(place.center(), size));
+    image.SetIllustration(picture_.illustration);
+    Node& map = image.node();
+    ui::AddBox(map, "Frame", map.LocalRect().Inset(-3),
+               {.border = ui::kTrim, .border_width = 4, .radius = 6});
+    for (const core::DataPos position : detail.positions) {
+      ui::AddBox(map, "EventPos", Rect::Around(picture_.PlaceOf(position, size), kMarkerSize),
+                 kMarker);
+    }
+  }
+
+  std::vector<engine::Button*> tab_buttons_;
+  Node* detail_ = nullptr;
+  engine::GridView* list_ = nullptr;
+  engine::Text* empty_note_ = nullptr;
+  engine::Button* up_ = nullptr;
+
+  const Tab* tab_ = nullptr;
+  Entries entries_;
+  int chosen_ = -1;
+  /// The map composed last, kept so that going through its events does not draw it anew.
+  const core::Map* pictured_ = nullptr;
+  field::MapPicture picture_;
+};
+
+constexpr engine::Template<AtlasContest> kAtlas{"PreFab/TuJian/AtlasList"};
+
+}  // namespace
+
+void InAtlas() { kAtlas.Instantiate(*core::Game().MiniGame); }
+
+}  // namespace atlas
