@@ -47,6 +47,9 @@ SceneButtons WireButtons() {
   buttons.workshop = storage::InRuneWorkshop;
 
   // Crafting.
+  buttons.smithy = storage::InWorkshop;
+  buttons.tailor = storage::InTailorShop;
+  buttons.inscription = storage::InInscription;
 
   // The field.
   buttons.rift = field::GoLieXi;

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/engine.h"
+#include "engine/frame_limit.h"
 #include "engine/log.h"
 #include "platform/art/sprite_painter.h"
 #include "platform/asset_store.h"
@@ -19,8 +20,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// After a stall, such as a suspended machine, the game goes on where it was.
-constexpr float kLongestFrame = 1.0f / 3;
 constexpr std::string_view kIconSprite = "Window/Icon";
 constexpr int kIconSide = 128;
 
@@ -74,7 +73,7 @@ void Desktop::Run(engine::Engine& engine) {
     const Clock::time_point now = Clock::now();
     parts_->window.Pump(engine.input());
     parts_->account.Deliver();
-    engine.Step(std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame));
+    engine.Step(std::min(std::chrono::duration<float>(now - last).count(), engine::kLongestFrame));
     parts_->Show(engine);
     last = now;
 

@@ -14,5 +14,10 @@ void InSPWarehouse();
 void InPickEquipment();
 /// The equipment workshop. Until its quest is done, a visit only starts that quest.
 void InRuneWorkshop();
+/// The blacksmith.
+void InWorkshop();
+void InTailorShop();
+/// The inscription tower. Until it is rebuilt, a visit only starts its quest.
+void InInscription();
 
 }  // namespace storage

@@ -9,6 +9,9 @@
 #include "harness/fighting.h"
 #include "model/state.h"
 #include "online/save/save.h"
+#include "storage_crafting/crafting/shop_window.h"
+#include "storage_crafting/crafting/tailor_shop.h"
+#include "storage_crafting/crafting/works_top.h"
 
 namespace drive {
 namespace {
@@ -90,6 +93,24 @@ Reply Walk(Game& game, std::string_view offset) {
   return {};
 }
 
+Reply Shop(Game& game, std::string_view faction) {
+  RequireStarted();
+  storage::OpenJunXuGuan(ParseInt(faction));
+  game.Frames();
+  return {};
+}
+
+template <const auto& kPanel, auto LoadRecipes>
+Reply MiniGame(Game& game, std::string_view row) {
+  RequireStarted();
+  const std::vector<core::Formula> recipes = LoadRecipes();
+  const int index = ParseInt(row);
+  if (!engine::InRange(recipes, index)) throw harness::PlayError("there is no such recipe");
+  kPanel.Instantiate(*core::Game().MiniGame).Set(recipes[index]);
+  game.Frames();
+  return {};
+}
+
 constexpr Command kCommands[] = {
     {"state", "- the game as a save record", State},
     {"load", "FILE - apply a save record in plain JSON", Load},
@@ -98,6 +119,11 @@ constexpr Command kCommands[] = {
     {"save", "- write the save file", Save},
     {"map", "ID - go to a field map", Map},
     {"walk", "DX DY - tap the cell that far from the party, and wait until it stands", Walk},
+    {"shop", "FACTION - open a quartermaster's shop", Shop},
+    {"forge", "RECIPE - start the forge mini-game, free of charge",
+     MiniGame<storage::kWorkTop, core::FormulaJsonLoad>},
+    {"sew", "RECIPE - open the sewing mini-game, with its line graphics",
+     MiniGame<storage::kTailorShop, core::TailorFormulaJsonLoad>},
     {"node", "NAME - run a story node", StoryNode},
 };
 
