@@ -7,6 +7,7 @@
 #include "core/hooks.h"
 #include "core/machine.h"
 #include "field/field.h"
+#include "manor/followers/followers.h"
 #include "manor/manor.h"
 #include "online/net/connection.h"
 #include "online/save/save.h"
@@ -56,6 +57,8 @@ SceneButtons WireButtons() {
 
   // The manor.
   buttons.council_hall = manor::InManor;
+  buttons.tavern = manor::InPub;
+  buttons.adventure_hall = manor::AdventureBTN;
 
   // The save.
   buttons.load = Load;

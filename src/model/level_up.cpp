@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/ui/services.h"
+#include "engine/markup.h"
 #include "model/solo_role.h"
 
 namespace model {
@@ -24,8 +25,8 @@ struct AdvanceDialogue {
     core::ClearTip();
     const core::Profession& current = role->Profession();
     core::DialogueBox& box = core::Dialogue().Open(
-        "系统",
-        fmt::format("你想要将{0}由{1}转职为：", role->GetRoleName(), current.ProfessionName));
+        "系统", fmt::format("你想要将{0}由{1}转职为：", engine::EscapeMarkup(role->GetRoleName()),
+                            current.ProfessionName));
     const int count = std::min(static_cast<int>(current.Next.size()), kMostSuccessors);
     const int end = std::min(first + kSuccessorsPerPage, count);
     for (int i = first; i < end; ++i) {
@@ -51,7 +52,7 @@ struct AdvanceDialogue {
 
   void AskToConfirm(int profession) const {
     core::DeFine([*this, profession] { Confirm(profession); },
-                 fmt::format("是否将{0}转职为：{1}?", role->GetRoleName(),
+                 fmt::format("是否将{0}转职为：{1}?", engine::EscapeMarkup(role->GetRoleName()),
                              ProfessionRow(profession).ProfessionName));
   }
 

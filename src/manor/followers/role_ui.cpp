@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-#include "engine/markup.h"
+#include "manor/followers/role_text.h"
 #include "model/solo_role.h"
 
 namespace manor {
@@ -23,14 +23,6 @@ ui::BoxStyle Framed(const ui::Color& frame) {
 }
 
 }  // namespace
-
-std::string NameAndPower(const model::SoloRole& role) {
-  return fmt::format("{0}\nCP:{1}", engine::EscapeMarkup(role.GetRoleName()), role.CP);
-}
-
-std::string ProfessionName(const model::SoloRole& role) {
-  return role.HasProfession() ? role.Profession().ProfessionName : "游客";
-}
 
 void RoleUI::OnAttach() {
   ui::Node& card = node();

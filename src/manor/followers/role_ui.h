@@ -1,18 +1,11 @@
 #pragma once
 
-#include <string>
-
 #include "core/ui/widgets.h"
 #include "model/kinds.h"
 
 namespace manor {
 
 inline constexpr engine::Vec2 kRoleCardSize{224, 250};
-
-/// "普拉提斯\nCP:486". The name may have been typed, so it is escaped.
-std::string NameAndPower(const model::SoloRole& role);
-/// The profession's name, or "游客".
-std::string ProfessionName(const model::SoloRole& role);
 
 /// A follower's card: portrait, level, name and power in a frame of its grade. It is
 /// `kRoleCardSize` large; scale its node for another size. It only draws: whoever makes it binds
