@@ -6,6 +6,9 @@
 #include <map>
 #include <set>
 
+#include "storage_crafting/crafting/crafted_piece.h"
+#include "storage_crafting/crafting/offers.h"
+#include "storage_crafting/crafting/recipes.h"
 #include "storage_crafting/pieces.h"
 #include "storage_crafting/storage/part_lists.h"
 #include "storage_crafting/storage/piece_text.h"
@@ -111,6 +114,11 @@ bool Loot(Ledger& ledger) {
 }
 
 bool Gather(Ledger&) {
+  core::Manage& game = core::Game();
+  game.ChangeGlod(RandomInt(0, 2000));
+  game.ChangeIron(RandomInt(0, 50));
+  game.ChangeWood(RandomInt(0, 50));
+  game.ChangeMingWang(RandomInt(0, 20));
   for (auto* table : ItemTables()) {
     for (core::Item& item : *table) item.Change(engine::Chance(5) ? RandomInt(1, 12) : 0);
   }
@@ -192,6 +200,27 @@ bool EnhanceOne(Ledger&) {
   return piece && !EnhanceWithFragments(*piece);
 }
 
+template <auto Recipes>
+bool CraftOne(Ledger& ledger) {
+  const std::vector<Formula> recipes = Recipes();
+  if (recipes.empty()) return false;
+  const Formula& recipe = RandomEntry(recipes);
+  if (Make(recipe)) return false;
+  if (KindOf(recipe) == RecipeKind::Forge) {
+    DeliverWork(recipe.ItemID, {RandomInt(-50, 350), RandomInt(1, 101)}, RandomInt(30, 61));
+  }
+  if (MakesPiece(recipe)) ledger.Gained(1);
+  return true;
+}
+
+bool BuyOne(Ledger& ledger) {
+  const core::ShopPlayer shop = LoadShop(RandomEntry(core::Game().PrestigeList).PrestigeID);
+  const Shop& offer = RandomEntry(shop.JunXuGuanShopList);
+  if (Buy(offer)) return false;
+  if (SellsPiece(offer)) ledger.Gained(1);
+  return true;
+}
+
 struct Operation {
   const char* name;
   bool (*run)(Ledger&);
@@ -211,6 +240,11 @@ const std::vector<Operation> kOperations = {
     {"swallow", UseMaterialTwice<SwallowCandidates, SwallowMaterials, Swallow>},
     {"level up", UseMaterialTwice<OwnedPieces, LevelUpMaterials, LevelUpWith>},
     {"enhance", EnhanceOne},
+    {"forge", CraftOne<core::FormulaJsonLoad>},
+    {"sew", CraftOne<core::TailorFormulaJsonLoad>},
+    {"inscribe", CraftOne<core::InscriptionJsonLoad>},
+    {"combine runes", CraftOne<RuneRecipes>},
+    {"buy", BuyOne},
 };
 
 using RandomPlayTest = support::GameTest;

@@ -12,7 +12,9 @@ inline constexpr int kTopCraftLevel = 100;
 /// What a craftsman's work came to.
 struct Workmanship {
   int quality = 0;  ///< Sets the base affixes' level; counts from 0 to `kTopCraftQuality`.
-  int level = 1;    ///< The piece's level in percent of the world level; also sets its dust slots.
+  /// Sets the dust slots, and the level in percent of the world level. (A legendary piece always
+  /// has the world level.)
+  int level = 1;
 };
 inline constexpr Workmanship kFlawless{kTopCraftQuality, kTopCraftLevel};
 

@@ -128,9 +128,9 @@ void ForgeView::BuildStages(Node& panel) {
 }
 
 void ForgeView::BuildHearth(Node& panel) {
-  hearth_ = &ui::AddBox(panel, "Hearth", {-85, 275, 790, 740}, ui::kWell).node();
-  ui::AddLabel(*hearth_, "StageText", {0, 322, 700, 60}, {}, ui::kHeading);
-  ui::AddImage(*hearth_, "Tool", {0, -185, 290, 290});
+  hearth_ = &ui::AddBox(panel, "Hearth", {-85, 243, 790, kThermometerHeight}, ui::kWell).node();
+  ui::AddLabel(*hearth_, "StageText", {0, 345, 700, 60}, {}, ui::kHeading);
+  ui::AddImage(*hearth_, "Tool", {0, -225, 290, 290});
   ui::AddBox(*hearth_, "Glow", engine::Rect::Around(kWorkpiece, {290, 290}), ui::kMedallion);
   ui::AddImage(*hearth_, "ItemImage", engine::Rect::Around(kWorkpiece, {200, 200}));
   const auto add_figure = [this](const char* name, float x, float y, const ui::TextStyle& style) {
@@ -141,12 +141,12 @@ void ForgeView::BuildHearth(Node& panel) {
   add_figure("PinZhiText", 268, 90, ui::kHeading);
   ui::AddLabel(*hearth_, "Best", {268, 40, 240, 56}, fmt::format("{}为极品", kTopCraftQuality),
                ui::kNote);
-  add_figure("WenDuText", 262, -260, ui::kBody);
-  add_figure("WenDuDownText", 262, -315, ui::kSmall);
+  add_figure("WenDuText", 258, -290, ui::kBody);
+  add_figure("WenDuDownText", 258, -345, ui::kSmall);
   hearth_->AddChild("Tips", engine::Rect::Around(kWorkpiece, {}));
-  Node& banner = ui::AddBox(*hearth_, "Banner", {0, 0, 790, 740}, ui::kScrim).node();
+  Node& banner = ui::AddBox(*hearth_, "Banner", hearth_->LocalRect(), ui::kScrim).node();
   banner.Get<engine::Box>()->style.radius = ui::kWell.radius;
-  ui::AddLabel(banner, "PanleText", {0, 0, 760, 600}, {}, ui::kDisplay.Sized(130));
+  ui::AddLabel(banner, "PanleText", {0, -190, 760, 400}, {}, ui::kDisplay.Sized(130));
 }
 
 void ForgeView::BuildThermometer(Node& panel) {

@@ -32,12 +32,12 @@ std::array<std::vector<int>, 3> Patterns() {
 
 /// The player counts the points from 1.
 std::string PatternsText() {
-  std::string text = "一笔连过其中一种针法";
+  std::string text = "一笔连过其中一种针法\n";
   for (const std::vector<int>& pattern : Patterns()) {
-    const char* separator = "　　";
-    if (pattern == Patterns().front()) separator = "\n";
-    for (const int point : pattern)
-      text += fmt::format("{}{}", std::exchange(separator, "-"), point + 1);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+      text += fmt::format("{}{}", i == 0 ? "　" : "-", pattern[i] + 1);
+    }
+    text += "　";
   }
   return text;
 }
