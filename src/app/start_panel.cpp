@@ -7,6 +7,7 @@
 #include "core/manage.h"
 #include "core/ui/services.h"
 #include "core/ui/widgets.h"
+#include "manor/manor.h"
 #include "online/login/tap_login.h"
 #include "online/save/save.h"
 
@@ -23,10 +24,15 @@ class CloseWhenRunning : public engine::Behaviour {
   }
 };
 
+void BeginWithWelcome() {
+  StarGame();
+  manor::GongGaoBTN();
+}
+
 void NewGame() {
-  if (!core::GameMachine().data.Exists(online::SaveFile())) return StarGame();
+  if (!core::GameMachine().data.Exists(online::SaveFile())) return BeginWithWelcome();
   core::Confirm("当前账号已有存档，新的游戏保存后将取代它（旧存档会另行保留）。确定要重新开始吗？",
-                StarGame);
+                BeginWithWelcome);
 }
 
 void LoadGame(const engine::Action& load) {

@@ -11,6 +11,7 @@
 #include "manor/manor.h"
 #include "online/net/connection.h"
 #include "online/save/save.h"
+#include "online/state.h"
 #include "storage_crafting/storage_crafting.h"
 
 namespace app {
@@ -32,6 +33,7 @@ void WireHooks() {
   hooks.RunStoryNode = [](std::string_view) { core::FieldEventNext(); };
 
   // The save and the game server.
+  hooks.NewDay = [] { online::State().IsCopy = false; };
   hooks.Save = [] { online::Save(core::GameMachine().data); };
   hooks.OnLine = online::OnLine;
 }
@@ -59,6 +61,9 @@ SceneButtons WireButtons() {
   buttons.council_hall = manor::InManor;
   buttons.tavern = manor::InPub;
   buttons.adventure_hall = manor::AdventureBTN;
+  buttons.notice_board = manor::RiChangBTN;
+  buttons.expedition = manor::TanXianBTN;
+  buttons.quest_log = manor::TaskBTN;
 
   // The save.
   buttons.load = Load;

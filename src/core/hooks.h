@@ -40,6 +40,7 @@ struct Hooks {
 
   // Into the save and the game server.
   Hook<void()> Save;
+  Hook<void()> NewDay;                   ///< Renews what may be done once a day.
   Hook<void()> OnLine;                   ///< The hourly keep-alive.
   Hook<void(int spent)> ChangeShuiJing;  ///< Spends magic crystals; -1 asks for one.
   Hook<void(std::string_view)> GetLiWu;  ///< Redeems a code.

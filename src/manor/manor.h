@@ -9,4 +9,16 @@ void InManor();
 /// Lists the council hall's visitors anew; due after a visitor's story has moved a quest on.
 void UpManor();
 
+/// Opens the altar, where the fallen are revived and codes are redeemed.
+void InAltar();
+/// Opens the notice board with the daily tasks.
+void RiChangBTN();
+/// Opens the expedition's camp.
+void TanXianBTN();
+
+/// Opens the quest log.
+void TaskBTN();
+/// Opens the announcements.
+void GongGaoBTN();
+
 }  // namespace manor

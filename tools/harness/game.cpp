@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "core/manage.h"
+#include "core/ui/panels.h"
 #include "online/net/connection.h"
 
 namespace harness {
@@ -14,9 +15,11 @@ constexpr std::string_view kConfirm = "Define/Define";
 constexpr std::string_view kAcceptAccount = "LocalAccount/BackGround/Accept";
 constexpr std::string_view kLogin = "TapLogin";
 constexpr std::string_view kLoadGame = "StarPanle/LoadGame";
+constexpr std::string_view kCollectHaul = "NewDayEquip(Clone)/Speak/ChoseSpeak/0";
+constexpr std::string_view kCloseNews = "TaskDetails(Clone)/BackGround/Back";
 
 /// The buttons that close what opens by itself after loading.
-constexpr std::initializer_list<std::string_view> kClosers{kConfirm};
+constexpr std::initializer_list<std::string_view> kClosers{kConfirm, kCollectHaul, kCloseNews};
 
 }  // namespace
 
@@ -61,7 +64,10 @@ void Game::LogIn() {
 void Game::Start() {
   LogIn();
   Tap(kLoadGame);
-  if (!RunUntil([this] { return !TapAny(kClosers) && core::Game().star; })) {
+  const auto in_manor = [this] {
+    return !TapAny(kClosers) && core::Game().star && !core::IsShown(*core::Game().StarP);
+  };
+  if (!RunUntil(in_manor)) {
     throw PlayError(fmt::format("the game did not load: {}", Screen()));
   }
 }

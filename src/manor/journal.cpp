@@ -1,0 +1,153 @@
+// The quest log and the announcements, which share a window.
+
+#include <fmt/core.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/manage.h"
+#include "core/ui/widgets.h"
+#include "engine/resources.h"
+#include "manor/manor.h"
+
+namespace manor {
+namespace {
+
+using core::QuestState;
+
+constexpr float kRowHeight = 112;
+
+struct Page {
+  std::string label;
+  std::string title;
+  std::string body;
+};
+
+/// A list of pages on the left, and the chosen one on the right.
+class TaskDetails : public engine::Component {
+ public:
+  /// `hint` stands in for a page until one is chosen.
+  void List(std::vector<Page> pages, std::string hint) {
+    pages_ = std::move(pages);
+    list_->Clear();
+    cards_.clear();
+    for (std::size_t index = 0; index < pages_.size(); ++index) AddRow(index);
+    Write({});
+    hint_->text = std::move(hint);
+  }
+
+  void Show(std::size_t index) {
+    for (engine::Box* card : cards_) card->style = ui::kCard;
+    cards_.at(index)->style = ui::kCardChosen;
+    Write(pages_.at(index));
+    hint_->text.clear();
+  }
+
+  ui::Node& panel() const { return *panel_; }
+
+  void OnAttach() override {
+    constexpr ui::Rect kList{-320, 5, 310, 1090};
+    constexpr ui::Rect kSheet{165, 5, 620, 1090};
+    panel_ = &ui::AddWindow(node(), {0, -55, 1020, 1400}, "任务");
+    ui::AddBox(*panel_, "ListBack", kList, ui::kWell);
+    list_ = &ui::AddColumn(*panel_, "TaskList", kList.Inset(6));
+    ui::AddBox(*panel_, "Sheet", kSheet, ui::kWell);
+    title_ = &ui::AddLabel(*panel_, "TaskName", {kSheet.x, 490, 580, 80}, {}, ui::kHeading);
+    ui::AddDivider(*panel_, {kSheet.x, 440}, 540);
+    body_ = &ui::AddScrollText(*panel_, "DataMask", {kSheet.x, -55, 570, 940}, {},
+                               ui::kBody.Sized(34), ui::Align::kLeft, "TaskData");
+    hint_ = &ui::AddLabel(*panel_, "Hint", kSheet.Inset(30), {}, ui::kNote);
+    ui::AddButton(*panel_, "Back", ui::ButtonAt(0, -615), "关闭", [this] { node().Destroy(); });
+  }
+
+ private:
+  void AddRow(std::size_t index) {
+    ui::Node& row = list_->AddRow(fmt::format("Row{}", index), kRowHeight);
+    engine::Box& card = ui::AddBox(row, "TaskBack", row.LocalRect().Inset(5), ui::kCard);
+    ui::AddLabel(card.node(), "Text", card.node().LocalRect().Inset(8), pages_[index].label);
+    ui::MakeButton(card.node(), [this, index] { Show(index); });
+    cards_.push_back(&card);
+  }
+
+  void Write(const Page& page) {
+    title_->text = page.title;
+    body_->text = page.body;
+    panel_->At<engine::ScrollView>("DataMask").ScrollTo(0);
+  }
+
+  std::vector<Page> pages_;
+  std::vector<engine::Box*> cards_;
+  ui::Node* panel_ = nullptr;
+  ui::Column* list_ = nullptr;
+  engine::Text* title_ = nullptr;
+  engine::Text* body_ = nullptr;
+  engine::Text* hint_ = nullptr;
+};
+
+constexpr engine::Template<TaskDetails> kTaskDetails{"PreFab/TaskDetails"};
+
+/// The current stage's text with a line per condition.
+std::string StageText(const core::SoloTask& quest) {
+  std::string text = quest.Stage().StageMiaoShu;
+  const auto& conditions = quest.Stage().TaskConditionList;
+  for (std::size_t index = 0; index < conditions.size(); ++index) {
+    const core::TaskCondition& condition = conditions[index];
+    const bool held = condition.TaskType == core::ConditionKind::Hold;
+    if (!held && condition.Id < 0) continue;
+    const int progress = held ? core::RawItem(condition.Id).GetValue() : quest.ItemValue.at(index);
+    const std::string line =
+        fmt::format("\n{0} {1}/{2}", condition.MiaoShu, progress, condition.Value);
+    text += progress < condition.Value ? line : fmt::format("<color=green>{}</color>", line);
+  }
+  return text;
+}
+
+/// Lists the quests that are in `state`.
+void TaskChange(TaskDetails& window, QuestState state) {
+  const bool done = state == QuestState::Done;
+  std::vector<Page> pages;
+  for (const core::SoloTask& quest : core::Game().SoloTaskList) {
+    if (quest.State != state) continue;
+    const std::string& name = quest.task->TaskName;
+    pages.push_back(done ? Page{name, name, quest.task->TaskMiaoShu}
+                         : Page{name, quest.Stage().StageName, StageText(quest)});
+  }
+  const char* hint = pages.empty() ? "这里还没有任务" : "点击左侧的任务查看详情";
+  window.List(std::move(pages), hint);
+
+  const auto light = [&window](const char* tab, bool lit) {
+    ui::SetEmphasis(window.panel().At<engine::Button>(tab),
+                    lit ? ui::Emphasis::kPrimary : ui::Emphasis::kNormal);
+  };
+  light("JinXIng", !done);
+  light("WanCheng", done);
+}
+
+}  // namespace
+
+void TaskBTN() {
+  TaskDetails& window = kTaskDetails.Instantiate(*core::Game().MiniGame);
+  ui::Node& back = window.panel().At("Back");
+  const float y = back.position.y;
+  back.position.x = 330;
+  ui::AddButton(window.panel(), "JinXIng", ui::ButtonAt(-330, y), "进行中",
+                [&window] { TaskChange(window, QuestState::InProgress); });
+  ui::AddButton(window.panel(), "WanCheng", ui::ButtonAt(-30, y), "已完成",
+                [&window] { TaskChange(window, QuestState::Done); });
+  TaskChange(window, QuestState::InProgress);
+}
+
+void GongGaoBTN() {
+  const auto table = engine::LoadRecord<core::GongGaoJsonList>("GongGaos");
+  std::vector<Page> pages;
+  for (const core::GongGaoSave& news : table.allggs) {
+    pages.push_back({news.Name, news.Name, news.Content});
+  }
+  TaskDetails& window = kTaskDetails.Instantiate(*core::Game().MiniGame);
+  window.panel().At<engine::Text>("Title").text = "公告";
+  window.List(std::move(pages), "暂无公告");
+  if (!table.allggs.empty()) window.Show(0);
+}
+
+}  // namespace manor

@@ -1,0 +1,106 @@
+#include "core/hooks.h"
+#include "core/manage.h"
+#include "core/ui/services.h"
+#include "manor/manor.h"
+#include "support/game_test.h"
+
+namespace manor {
+namespace {
+
+using core::ConditionKind;
+
+class HallTest : public support::GameTest {
+ protected:
+  /// Takes a quest whose current stage has these conditions.
+  static core::SoloTask& Pose(int id, std::vector<core::TaskCondition> conditions) {
+    core::Game().TaskList.at(id).TaskStageList.at(0).TaskConditionList = std::move(conditions);
+    core::Quest(id).SetStage(0);
+    core::Quest(id).Take();
+    return core::Quest(id);
+  }
+};
+
+TEST_F(HallTest, ACharacterVisitsOnceAndEachOfTheCrowdForItself) {
+  std::vector<std::string> told;
+  core::GameHooks().RunStoryNode = [&told](std::string_view node) { told.emplace_back(node); };
+  Pose(0, {{ConditionKind::Talk, 3}, {ConditionKind::Talk, -1, 0, 17, "农夫"}, {}});
+  Pose(1, {{ConditionKind::Talk, 3}, {ConditionKind::Talk, -1, 0, 21, "渔女"}});
+  Tap("ManorBTN/Manor");
+  EXPECT_EQ(Find("Visitors/Content")->ChildCount(), 3);
+  TapText(core::Game().NPCList[3].NPCName);
+  TapText("渔女");
+  EXPECT_EQ(told, (std::vector<std::string>{core::Game().NPCList[3].NPCEnglishName, "Masses"}));
+
+  core::Quest(1).Finish();
+  UpManor();
+  EXPECT_TRUE(Sees("农夫"));
+  EXPECT_FALSE(Sees("渔女"));
+}
+
+TEST_F(HallTest, AStoryThatEndsElsewhereLeavesOtherBuildingsAlone) {
+  Tap("ManorBTN/TanXian");
+  UpManor();
+  EXPECT_TRUE(CanTap("Slot0"));
+}
+
+TEST_F(HallTest, RestingCostsAHundredGold) {
+  core::Game().Glod = 199;
+  Tap("ManorBTN/Manor");
+  Tap("BackGround/Function");
+  TapText("其他时间...");
+  TapText("夜晚");
+  EXPECT_EQ(core::Game().MapHour, 90);
+  EXPECT_EQ(core::Game().Glod, 99);
+
+  Tap("BackGround/Function");
+  Tap("ChoseSpeak/1");
+  EXPECT_TRUE(Sees("金币不足"));
+  EXPECT_EQ(core::Game().MapHour, 90);
+  core::Game().Glod = 100;
+  Tap("ChoseSpeak/1");
+  EXPECT_EQ(core::Game().MapHour, 60);
+  EXPECT_EQ(core::Game().Glod, 0);
+  EXPECT_FALSE(core::Dialogue().shown());
+}
+
+TEST_F(HallTest, TheQuestLogShowsProgressAndFinishedQuests) {
+  Pose(0, {{ConditionKind::Kill, 0, 0, 4, "猎狼"},
+           {ConditionKind::Talk, -1, 0, 17, "农夫"},
+           {ConditionKind::Hold, 0, 0, 5, "带肉"}})
+      .ItemValue[0] = 3;
+  core::RawItem(0).SetValue(7);
+  core::Quest(2).Finish();
+  Tap("MainBTN/Task");
+  Tap("Row0/TaskBack");
+  const std::string& body = Find("TaskData")->Get<engine::Text>()->text;
+  EXPECT_EQ(body,
+            core::MainStory().Stage().StageMiaoShu + "\n猎狼 3/4<color=green>\n带肉 7/5</color>");
+  Tap("WanCheng");
+  EXPECT_EQ(body, "");
+  Tap("Row0/TaskBack");
+  EXPECT_EQ(body, core::Quest(2).task->TaskMiaoShu);
+  Tap("BackGround/Back");
+  EXPECT_TRUE(CanTap("ManorBTN/Manor"));
+}
+
+using WelcomeTest = support::LaunchTest;
+
+TEST_F(WelcomeTest, BothWaysIntoTheGameShowTheFirstAnnouncement) {
+  options.prepare = [](platform::Headless& machine) {
+    machine.texts["GongGaos"] =
+        R"({"allggs": [{"Name": "甲", "Content": "头条"}, {"Name": "乙", "Content": "次条"}]})";
+  };
+  for (const char* button : {"StarPanle/LoadGame", "StarPanle/NewGame"}) {
+    Launch();
+    LogIn();
+    Tap(button);
+    Tap("Define/Define");
+    ASSERT_TRUE(RunUntil([this] { return CanTap("Row1/TaskBack"); })) << button;
+    EXPECT_TRUE(Sees("头条"));
+    Tap("Row1/TaskBack");
+    EXPECT_TRUE(Sees("次条"));
+  }
+}
+
+}  // namespace
+}  // namespace manor
