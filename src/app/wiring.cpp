@@ -59,6 +59,7 @@ SceneButtons WireButtons() {
 
   // The manor.
   buttons.council_hall = manor::InManor;
+  buttons.altar = manor::InAltar;
   buttons.tavern = manor::InPub;
   buttons.adventure_hall = manor::AdventureBTN;
   buttons.notice_board = manor::RiChangBTN;

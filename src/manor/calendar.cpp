@@ -81,10 +81,12 @@ void HoldJuneFestival() {
   });
   if (held) return;
   loot.push_back({.Type = core::DropKind::RawItem, .DropId = kFestivalRibbon, .DropChance = 5});
-  Game().MapList.at(kFestivalMap).MapEventList.push_back({.PosList = {{26, 20}, {3, 20}, {1, 3}},
-                                                          .Point = 100,
-                                                          .Tyte = core::MapEventKind::RawItem,
-                                                          .ValueOne = kFestivalLeaf});
+  Game()
+      .MapList.at(kFestivalMap)
+      .MapEventList.push_back({.PosList = {{26, 20}, {3, 20}, {1, 3}},
+                               .Point = 100,
+                               .Tyte = core::MapEventKind::RawItem,
+                               .ValueOne = kFestivalLeaf});
 }
 
 void BeginDay(const Date& today) {

@@ -51,7 +51,8 @@ std::string GrantIncome(int power) {
   return fmt::format("\n获得了灵力 x{}\n获得了金币 x{}", spirit, gold);
 }
 
-/// Rolls a haul, salvages what is unwanted and appends the rest to `kept`. Returns a line per piece.
+/// Rolls a haul, salvages what is unwanted and appends the rest to `kept`. Returns a line per
+/// piece.
 std::string TXAdd(const model::TanXianTeam& team, model::PieceList& kept) {
   const model::HaulWindow window = team.Haul().value();
   const auto rolls = std::ssize(team.SRList) * kMinutesAway / kMinutesPerPiece;
@@ -100,7 +101,9 @@ class NewDayEquip : public engine::Component {
   void ShowTiles() {
     const int count = static_cast<int>(pending_.size());
     const int rows = (count + kTileColumns - 1) / kTileColumns;
-    const auto offset = [](int index, int of) { return static_cast<float>(2 * index + 1 - of) / 2; };
+    const auto offset = [](int index, int of) {
+      return static_cast<float>(2 * index + 1 - of) / 2;
+    };
     ui::Node& area = box_->Attach(kTilePitch * static_cast<float>(rows));
     for (int index = 0; index < count; ++index) {
       storage::EquipmentUI& tile = storage::kEquipWorkshop.Instantiate(area);

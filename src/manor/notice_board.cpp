@@ -54,7 +54,8 @@ void AddRewardTiles(ui::Node& page, const std::vector<core::TaskReward>& rewards
   float x = -kRewardPitch * (static_cast<float>(rewards.size()) - 1) / 2;
   for (const core::TaskReward& reward : rewards) {
     const core::Goods goods = RewardGoods(reward);
-    ui::Tile& tile = ui::AddTile(page, "Reward", {x, kSheet.bottom() + 100, 140, 140}, goods.sprite);
+    ui::Tile& tile =
+        ui::AddTile(page, "Reward", {x, kSheet.bottom() + 100, 140, 140}, goods.sprite);
     if (goods.held > 1) tile.SetCorner(std::to_string(goods.held));
     tile.node().Add<core::MiaoShu>(engine::Colored(goods.name, ui::kGold) + "\n" +
                                    goods.description);

@@ -171,8 +171,9 @@ TEST_F(DateSourceTest, WithoutTheHeaderTheDateStaysUnknown) {
 }
 
 TEST_F(DateSourceTest, AMalformedHeaderChangesNoPartOfTheDate) {
-  for (const std::string date : {"Fri, 18 Dec 20x6 03:39:20 GMT", "Fri, 18 Dez 2026 03:39:20 GMT",
-                                 "Fri, 31 Nov 2026 03:39:20 GMT", "Fri, -1 Dec 2026", "Fri, 18 Dec"}) {
+  for (const std::string date :
+       {"Fri, 18 Dec 20x6 03:39:20 GMT", "Fri, 18 Dez 2026 03:39:20 GMT",
+        "Fri, 31 Nov 2026 03:39:20 GMT", "Fri, -1 Dec 2026", "Fri, 18 Dec"}) {
     SCOPED_TRACE(date);
     Ask("Date: " + date + "\r\n");
     ExpectNoNewDate();

@@ -17,8 +17,8 @@ class ExpeditionTest : public support::GameTest {
  protected:
   static model::RolePtr Hire(ProfessionKind kind, std::string name) {
     model::RolePtr role = model::NewRole(0, 0);
-    const auto row = std::ranges::find(game().ProfessionList, static_cast<int>(kind),
-                                       &core::Profession::Type);
+    const auto row =
+        std::ranges::find(game().ProfessionList, static_cast<int>(kind), &core::Profession::Type);
     role->Professionid = static_cast<std::int16_t>(row - game().ProfessionList.begin());
     role->RoleNickName = std::move(name);
     return role;
