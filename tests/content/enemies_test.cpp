@@ -59,6 +59,17 @@ TEST_F(EnemyContent, EnemiesHaveNamesPicturesSkillsAndSounds) {
              });
 }
 
+// Cooldowns fall only when an enemy acts, and a melee skill needs somebody in the front row.
+TEST_F(EnemyContent, EveryEnemyHasASkillThatItCanAlwaysUse) {
+  ForEachRow("Enemys", game().EnemyList, &core::Enemy::EnemyId, [](const core::Enemy& enemy) {
+    const auto always_usable = [&](int slot) {
+      const core::EnemySkill& skill = game().EnemySkillList.at(enemy.EnemySkillIdList.at(slot));
+      return skill.CD <= 1 && skill.LongRange;
+    };
+    EXPECT_TRUE(std::ranges::any_of(enemy.AI, always_usable)) << "AI";
+  });
+}
+
 TEST_F(EnemyContent, BetweenThemTheyUseEveryTraitAreaAndTargetRule) {
   std::set<int> traits, areas, targets;
   for (const core::Enemy& enemy : game().EnemyList) {
