@@ -78,7 +78,7 @@ bool LevelUp(const RolePtr& role, std::function<void()> on_advanced) {
     return false;
   }
   if (!role->HasProfession()) return false;
-  if (role->Level < role->Profession().Level * kLevelsPerRank) {
+  if (!AtLevelCap(*role)) {
     LevelGrowUp(*role);
     return true;
   }
@@ -88,6 +88,10 @@ bool LevelUp(const RolePtr& role, std::function<void()> on_advanced) {
     AdvanceDialogue{role, std::move(on_advanced)}.WindBlows(0);
   }
   return false;
+}
+
+bool AtLevelCap(const SoloRole& role) {
+  return role.Level >= role.Profession().Level * kLevelsPerRank;
 }
 
 void LevelGrowUp(SoloRole& role) {

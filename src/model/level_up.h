@@ -11,6 +11,9 @@ namespace model {
 /// has confirmed one.
 bool LevelUp(const RolePtr& role, std::function<void()> on_advanced);
 
+/// Whether a follower with a profession has to advance before it can gain another level.
+bool AtLevelCap(const SoloRole& role);
+
 /// One level more, whatever the caps.
 void LevelGrowUp(SoloRole& role);
 

@@ -1,6 +1,5 @@
 #include "battle/state.h"
 #include "core/ui/services.h"
-#include "field/field.h"
 #include "field/field_test.h"
 #include "field/objects/map_objects.h"
 #include "model/state.h"
@@ -41,8 +40,12 @@ class MainRoad : public FieldTest {
 };
 
 TEST_F(MainRoad, LootWonOnTheFirstMapIsStillThereAfterARestart) {
-  core::InHouse({.title = "冒险大厅"});
-  GoOutBTN();
+  model::State().FightTeam.Clear(true);
+  Tap("Adventure");
+  TapText("选择追随者");
+  Tap("Panle/0/Role(Clone)");
+  TapText("确定");
+  TapText("出发");
   TapText("迷雾森林");
   Frames(2);
   const std::size_t enemies = Objects<DiRen>().size();

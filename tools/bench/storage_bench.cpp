@@ -1,8 +1,5 @@
-#include <algorithm>
-
 #include "bench/bench.h"
-#include "engine/controls.h"
-#include "engine/scroll_view.h"
+#include "bench/worst_frame.h"
 #include "model/intake.h"
 #include "model/state.h"
 
@@ -21,29 +18,17 @@ void FillPartLists() {
   }
 }
 
-/// The worst frame of the half second after a tap, whose work counts towards the first.
-double WorstFrameAfter(harness::Game& game, std::string_view path) {
-  engine::Button& button = *game.Find(path)->Get<engine::Button>();
-  return std::ranges::max(bench::TimeFrames(game, 15, bench::Redraw::kChanges, [&](int frame) {
-    if (frame == 0) button.OnTap();
-  }));
-}
-
 SCENARIO(FullWarehouse) {
   harness::Game game;
   game.Start();
   FillPartLists();
   const auto time_tap = [&](std::string_view what, std::string_view path) {
-    figures.Add(what, WorstFrameAfter(game, path), kFrameTarget, "ms");
+    figures.Add(what, bench::WorstFrameAfter(game, path), kFrameTarget, "ms");
   };
 
   time_tap("opening 1,000 pieces, worst frame", "EquipWarehouse");
-  auto& view = *game.Find("ItemList/List/Mask")->Get<engine::ScrollView>();
-  const bench::Samples scrolling = bench::TimeFrames(
-      game, 300, bench::Redraw::kChanges,
-      [&](int frame) { view.ScrollTo(view.MaxOffset() * static_cast<float>(frame) / 299); });
-  figures.Add("scrolling to the end in 10 s, worst frame", std::ranges::max(scrolling),
-              kFrameTarget, "ms");
+  figures.Add("scrolling to the end in 10 s, worst frame",
+              bench::WorstFrameScrolling(game, "ItemList/List/Mask"), kFrameTarget, "ms");
   time_tap("sorting, worst frame", "ZhengLi");
   time_tap("another part, worst frame", "Tabs/Tab2");
   time_tap("a detail card, worst frame", "Panle/0/EquipmentUI(Clone)");

@@ -22,17 +22,18 @@ namespace {
 /// The building's own frame: the resource bar stays in sight.
 constexpr engine::Rect kFrame = engine::Rect::FromEdges(-522, -944, 522, 762);
 constexpr engine::Rect kNamePlace{0, 775, 620, 90};
+constexpr float kButtonsY = -768;
+constexpr float kWideButtonPitch = 320;
 constexpr engine::Vec2 kAboveButton{0, 86};
 /// Under the slots, so that the player can go from one to the next.
 constexpr engine::Vec2 kEquipmentCardAt{0, -345};
 
 constexpr std::size_t kLongestNickName = 12;
 constexpr int kTopLevel = 100;
-constexpr int kLevelsPerRank = 10;
 
 /// The place of one of the four buttons at the bottom.
 constexpr engine::Rect ButtonPlace(int index) {
-  return {(static_cast<float>(index) - 1.5F) * 246, -768, 226, 100};
+  return {(static_cast<float>(index) - 1.5F) * 246, kButtonsY, 226, 100};
 }
 
 void CloseDialogue() { core::Dialogue().Close(); }
@@ -82,8 +83,10 @@ void RoleDetails::Set(model::RolePtr role, engine::Action on_closed) {
 void RoleDetails::SetZhaoMu(model::RolePtr offer, engine::Action on_closed) {
   recruiting_ = true;
   Set(std::move(offer), std::move(on_closed));
-  // Recruiting takes the place of the level-up as the thing to do here.
-  expel_->node().Place(ButtonPlace(2));
+  tactics_->node().Place(ui::ButtonAt(-kWideButtonPitch, kButtonsY));
+  expel_->node().Place(ui::ButtonAt(0, kButtonsY));
+  panel_->At("OutBTN").Place(
+      ui::ButtonAt(role_->HasProfession() ? kWideButtonPitch : 0, kButtonsY));
   expel_->node().SetActive(role_->HasProfession());
   ui::SetLabel(*expel_, "招募");
   ui::SetEmphasis(*expel_, ui::Emphasis::kPrimary);
@@ -111,7 +114,7 @@ void RoleDetails::ShowLevelUp() {
   level_up_->node().SetActive(!recruiting_ && role_->HasProfession());
   if (!level_up_->node().active()) return;
   const bool at_top = role_->Level >= kTopLevel;
-  const bool at_cap = role_->Level >= role_->Profession().Level * kLevelsPerRank;
+  const bool at_cap = model::AtLevelCap(*role_);
   ui::SetLabel(*level_up_, at_top ? "满级" : at_cap ? "进阶" : "升级");
   level_price_->node().SetActive(!at_top && !at_cap);
   level_price_->Set(LevelUpPrice(role_->Level));

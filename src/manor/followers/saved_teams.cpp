@@ -99,6 +99,7 @@ void SavedTeams::AddCardButtons(Node& card, const model::TeamPtr& team) {
 void SavedTeams::AddTeam() {
   model::State().TeamList.push_back(std::make_shared<model::Team>());
   LodTeamUI();
+  list_->view().ScrollTo(kRowHeight * static_cast<float>(model::State().TeamList.size() - 1));
 }
 
 void SavedTeams::ConfirmEdit(std::string question, engine::Action edit) {
