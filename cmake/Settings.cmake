@@ -9,8 +9,9 @@ set(SL_SHRINE_CODE "QY" CACHE STRING "Two capital letters that open the weather 
 set(SL_DEPARTURE_NODE "WaHaLa" CACHE STRING "The story node that the departure button runs.")
 set(SL_CLIENT_ID "k3v8shuanglan5tq2w" CACHE STRING "The game's id at the account platform.")
 set(SL_DATE_URL "https://www.debian.org/" CACHE STRING
-    "A web page whose Date header tells the real date.")
-set(SL_SERVER_HOST "127.0.0.1" CACHE STRING "The game server's IPv4 address.")
+    "A web page whose Date header tells the real date, unless the game runs its own server.")
+set(SL_SERVER_HOST "" CACHE STRING
+    "The game server's IPv4 address. Empty: the game runs a server of its own, on loopback.")
 set(SL_SERVER_PORT 9524 CACHE STRING "The game server's port.")
 set(SL_CHECK_VALUE 58204617 CACHE STRING "Sent with every message; the game server checks it.")
 

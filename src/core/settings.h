@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/endpoint.h"
+
 namespace core {
 
 /// The settings of the build; cmake/Settings.cmake describes each and holds its default.
@@ -17,6 +19,11 @@ struct Settings {
   std::string share_key;
   std::int32_t any_day_stamp = 0;
   std::string shrine_code;
+
+  void UseServer(const platform::Endpoint& address) {
+    server_host = address.host;
+    server_port = address.port;
+  }
 };
 
 /// The values that this program was built with.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/log.h"
+#include "platform/child_process.h"
 #include "platform/data_dir.h"
 
 namespace platform {
@@ -13,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path FindShare() {
-  const fs::path share = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share";
+  const fs::path share = ProgramFolder().parent_path() / "share";
   for (const char* needed : {"assets/data", "icons.json"}) {
     if (fs::exists(share / needed)) continue;
     throw std::runtime_error(fmt::format("{} is missing. Run ./play to build the game again.",

@@ -17,6 +17,8 @@ class CurlRequest : public engine::HttpRequest {
     curl_easy_setopt(transfer_, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(transfer_, CURLOPT_TIMEOUT_MS, kTimeoutMilliseconds);
     curl_easy_setopt(transfer_, CURLOPT_NOSIGNAL, 1L);
+    // A proxy would look for the embedded server on its own machine.
+    if (url.starts_with("http://127.")) curl_easy_setopt(transfer_, CURLOPT_PROXY, "");
     // Or giving up would wait for a name lookup that hangs.
     curl_easy_setopt(transfer_, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(transfer_, CURLOPT_WRITEFUNCTION, &RefuseBody);

@@ -23,15 +23,6 @@ std::chrono::year_month_day ParseDate(const std::string& text) {
   return date;
 }
 
-void SetServer(const std::string& address, core::Settings& settings) {
-  const std::size_t colon = address.rfind(':');
-  if (colon == std::string::npos) throw CLI::ValidationError("--server", "expected HOST:PORT");
-  const int port = drive::ParseInt(address.substr(colon + 1));
-  if (port < 1 || port > UINT16_MAX) throw CLI::ValidationError("--server", "no such port");
-  settings.server_host = address.substr(0, colon);
-  settings.server_port = static_cast<std::uint16_t>(port);
-}
-
 void Describe(CLI::App& command_line, harness::Options& options) {
   command_line.footer("Commands:\n" + drive::Usage());
   command_line.add_option("--data-dir", options.data_dir,
@@ -43,8 +34,9 @@ void Describe(CLI::App& command_line, harness::Options& options) {
       "--date", [&](const std::string& text) { options.date = ParseDate(text); },
       "The real date, YYYY-MM-DD; without it the request for the date fails");
   command_line.add_option_function<std::string>(
-      "--server", [&](const std::string& text) { SetServer(text, options.settings); },
-      "The game server, HOST:PORT");
+      "--server",
+      [&](const std::string& text) { options.settings.UseServer(platform::Endpoint::Parse(text)); },
+      "The game server, HOST:PORT; frames wait for the replies that it owes");
 }
 
 }  // namespace

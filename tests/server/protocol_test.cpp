@@ -1,0 +1,192 @@
+// The server's program, spoken to over loopback.
+
+#include <gmock/gmock.h>
+
+#include <system_error>
+#include <thread>
+
+#include "app/embedded_server.h"
+#include "harness/peer.h"
+#include "harness/server.h"
+#include "platform/curl_http.h"
+
+namespace {
+
+using harness::Peer;
+using online::ClientType;
+using online::CloudCode;
+using online::ServerType;
+using testing::ElementsAre;
+
+class ProtocolTest : public testing::Test {
+ protected:
+  Peer LoggedIn(const std::string& account) const {
+    Peer peer(server.address());
+    peer.LogIn(account);
+    return peer;
+  }
+
+  static void Upload(Peer& peer, const std::string& account, const std::string& save) {
+    const online::InPut reply = peer.Ask({ClientType::Upload, 0, account, save});
+    EXPECT_EQ(reply.Type, ServerType::Cloud);
+    EXPECT_EQ(reply.ID, static_cast<int>(CloudCode::Stored));
+  }
+
+  static std::optional<std::string> Download(Peer& peer, const std::string& account, int id = 0) {
+    const online::InPut announcement = peer.Ask({ClientType::Download, id, account});
+    if (announcement.ID == static_cast<int>(CloudCode::Missing)) return std::nullopt;
+    const std::string save = peer.Ask({ClientType::Download}).Content;
+    EXPECT_EQ(announcement.TapID, std::to_string(save.size()));
+    return save;
+  }
+
+  static std::vector<std::string> Titles(Peer& peer) {
+    std::vector<std::string> titles;
+    const auto all =
+        engine::FromJson<online::EmailDataAll>(peer.Ask({ClientType::ListMail, -1}).Content);
+    for (const online::EmailData& mail : all.EmailList) titles.push_back(mail.Name);
+    return titles;
+  }
+
+  harness::Server server;
+};
+
+TEST_F(ProtocolTest, WhatWasConfirmedOutlivesACrashAndHalfAnUploadDoesNot) {
+  const std::string account = "x'); DROP TABLE players; --";
+  Peer peer(server.address());
+  const int id = peer.LogIn(account);
+  EXPECT_GT(id, 0);
+  Upload(peer, account, "存档-OK-ok-");
+  EXPECT_EQ(peer.Ask({ClientType::FindCrystal, -1}).ID, 1);
+  const std::string upload =
+      online::Frame({ClientType::Upload, id, account, std::string(1 << 22, 'x'),
+                     core::BuildSettings().check_value});
+  peer.Write(std::string_view(upload).substr(0, upload.size() - 1));
+  server.Restart();
+
+  Peer again(server.address());
+  EXPECT_EQ(again.LogIn(account), id);
+  EXPECT_EQ(Download(again, account), "存档-OK-ok-");
+  EXPECT_EQ(again.Ask({ClientType::FindCrystal, -1}).ID, 2);
+
+  // Naming another's player id gets nothing of theirs.
+  Peer other(server.address());
+  EXPECT_NE(other.LogIn("other"), id);
+  EXPECT_EQ(Download(other, "other", id), std::nullopt);
+}
+
+TEST_F(ProtocolTest, ABadClientIsDroppedAndNobodyElseNotices) {
+  Peer good = LoggedIn("good");
+  Upload(good, "good", "mine");
+  const auto frame = [](online::OutPut message) {
+    message.MiMa = core::BuildSettings().check_value;
+    return online::Frame(message);
+  };
+  const struct {
+    const char* fault;
+    bool logs_in;
+    std::string bytes;
+  } cases[] = {
+      {"not JSON", false, "\xff\xfe{]-ok-"},
+      {"no check value", false, online::Frame(online::OutPut{ClientType::Login, 0, "good"})},
+      {"no login", false, frame({ClientType::Upload, 0, "good", "theirs"})},
+      {"no account", false, frame({ClientType::Login})},
+      {"endless greeting", false, std::string(1 << 16, ' ')},
+      {"endless message", true, std::string(online::kLongestMessage + 1, ' ')},
+      {"deep nesting", true, std::string(1 << 18, '[') + "-ok-"},
+      {"another account", true, frame({ClientType::Upload, 0, "good", "theirs"})},
+      {"second login", true, frame({ClientType::Login, 0, "good"})},
+      {"empty save", true, frame({ClientType::Upload, 0, "bad"})},
+      {"unasked ready", true, frame({ClientType::Download})},
+      {"many crystals", true, frame({ClientType::FindCrystal, -1000})},
+      {"unknown type", true, frame({static_cast<ClientType>(99)})},
+  };
+  for (const auto& each : cases) {
+    Peer bad(server.address());
+    if (each.logs_in) bad.LogIn("bad");
+    bad.Write(each.bytes);
+    EXPECT_EQ(bad.Read(), std::nullopt) << each.fault;
+  }
+
+  // One that asks for much and reads nothing holds up only itself.
+  Peer deaf = LoggedIn("deaf");
+  Upload(deaf, "deaf", std::string(1 << 20, 'x'));
+  for (int i = 0; i < 100; ++i) {
+    deaf.Write(frame({ClientType::Download, 0, "deaf"}) + frame({ClientType::Download}));
+  }
+  good.Write("x-ok-");
+  EXPECT_EQ(Download(good, "good"), "mine");
+}
+
+TEST_F(ProtocolTest, ASecondLoginForcesTheFirstOut) {
+  Peer first = LoggedIn("twin");
+  Peer second = LoggedIn("twin");
+  EXPECT_EQ(first.Receive().Type, ServerType::ForcedLogout);
+  first.Send({ClientType::Upload, 0, "twin", "too late"});
+  first.Close();
+  EXPECT_EQ(Download(second, "twin"), std::nullopt);
+  // The first one's leaving has not made the server forget the second.
+  const Peer third = LoggedIn("twin");
+  EXPECT_EQ(second.Receive().Type, ServerType::ForcedLogout);
+}
+
+TEST_F(ProtocolTest, AClaimNamesARowOfTheListAsTheGameShowsIt) {
+  Peer reader = LoggedIn("reader");
+  Peer other = LoggedIn("other");
+  EXPECT_FALSE(server.PostMail("nobody", {.Name = "lost"}));
+  EXPECT_FALSE(server.Run({"mail", "--player", "7", "--title", "lost"}));
+  ASSERT_TRUE(server.PostMail("reader", {0, "甲", "正文", {{3, 1, 500}, {1, 0, -2}}, "{}"}));
+  ASSERT_TRUE(server.Run({"mail", "--all", "--title", "乙"}));
+  ASSERT_TRUE(server.PostMail("reader", {.Name = "丙"}));
+  EXPECT_EQ(reader.Ask({ClientType::ClaimMail, 0}).Type, ServerType::Notice);
+  EXPECT_THAT(reader.Ask({ClientType::ListMail, -1}).Content,
+              testing::HasSubstr(R"("Name":"甲","Content":"正文","EmailDropList":[)"
+                                 R"({"ItemType":3,"ItemId":1,"Value":500},)"
+                                 R"({"ItemType":1,"ItemId":0,"Value":-2}],"MoreContent":"{}")"));
+
+  ASSERT_TRUE(server.PostMail("reader", {.Name = "丁"}));
+  for (int claim = 0; claim < 2; ++claim) {
+    const online::InPut reply = reader.Ask({ClientType::ClaimMail, 1});
+    EXPECT_EQ(reply.Type, ServerType::MailDeleted);
+    EXPECT_EQ(reply.ID, 1);
+  }
+  EXPECT_EQ(reader.Ask({ClientType::ClaimMail, 1}).Type, ServerType::Notice);
+  EXPECT_THAT(Titles(reader), ElementsAre("甲", "丁"));
+  EXPECT_THAT(Titles(other), ElementsAre("乙"));
+}
+
+TEST_F(ProtocolTest, ANoticeReachesEachPlayerOnce) {
+  LoggedIn("away").Close();
+  Peer present = LoggedIn("present");
+  ASSERT_TRUE(server.Run({"notice", "--text", "今晚维护"}));
+  EXPECT_EQ(present.Receive().Content, "今晚维护");
+  EXPECT_EQ(LoggedIn("away").Receive().Content, "今晚维护");
+  for (const char* account : {"away", "newcomer"}) {
+    EXPECT_EQ(LoggedIn(account).Ask({ClientType::ListMail}).Type, ServerType::MailList);
+  }
+}
+
+TEST(EmbeddedServerTest, ServesTheGameAndTheDateUntilItIsLetGo) {
+  const harness::TempDir folder;
+  core::Settings settings = core::BuildSettings();
+  settings.server_host = "192.0.2.7";
+  EXPECT_EQ(app::EmbedServer(folder.path(), settings), nullptr);
+
+  settings.server_host.clear();
+  auto embedded = app::EmbedServer(folder.path() / "new", settings);
+  const platform::Endpoint address{settings.server_host, settings.server_port};
+  ASSERT_EQ(address.host, "127.0.0.1");
+  EXPECT_GT(Peer(address).LogIn("me"), 0);
+
+  platform::CurlHttp http;
+  const auto request = http.Get(settings.date_url);
+  while (!request->Poll()) std::this_thread::yield();
+  EXPECT_THAT(
+      request->Poll()->Header("Date").value_or(""),
+      testing::MatchesRegex("[A-Z][a-z]{2}, [0-9]{2} [A-Z][a-z]{2} [0-9]{4} [0-9:]{8} GMT"));
+
+  embedded.reset();
+  EXPECT_THROW(Peer{address}, std::system_error);
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#include "harness/server.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+namespace harness {
+
+void Server::Restart() {
+  const std::uint16_t port = address().port;
+  Kill();
+  process_.emplace(database(), port);
+}
+
+bool Server::Run(std::vector<std::string> arguments) const {
+  arguments.insert(arguments.end(), {"--db", database().string()});
+  return platform::ChildProcess(online::ServerProgram(), std::move(arguments)).Wait();
+}
+
+bool Server::PostMail(std::string_view account, const online::EmailData& mail) const {
+  std::vector<std::string> arguments{"mail",       "--account", std::string(account),
+                                     "--title",    mail.Name,   "--text",
+                                     mail.Content, "--more",    mail.MoreContent};
+  for (const online::EmailDrop& drop : mail.EmailDropList) {
+    arguments.push_back(fmt::format("--reward={},{},{}", drop.ItemType, drop.ItemId, drop.Value));
+  }
+  return Run(std::move(arguments));
+}
+
+}  // namespace harness

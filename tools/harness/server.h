@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "harness/temp_dir.h"
+#include "online/net/local_server.h"
+#include "online/net/records.h"
+
+namespace harness {
+
+/// The real game server on loopback, with a database that lasts as long as this object.
+class Server {
+ public:
+  Server() { process_.emplace(database()); }
+
+  const platform::Endpoint& address() const { return process_->address(); }
+  std::filesystem::path database() const { return folder_.path() / "server.db"; }
+
+  /// Ends it as a crash would.
+  void Kill() { process_->Kill(); }
+  /// Kills it if it runs, and starts it on the same port and database.
+  void Restart();
+
+  /// Runs a subcommand on the database, and returns whether it succeeded.
+  bool Run(std::vector<std::string> arguments) const;
+  /// Fails for an account that has never logged in.
+  bool PostMail(std::string_view account, const online::EmailData& mail) const;
+
+ private:
+  TempDir folder_;
+  std::optional<online::LocalServer> process_;
+};
+
+}  // namespace harness
