@@ -9,6 +9,8 @@
 #include "field/field.h"
 #include "manor/followers/followers.h"
 #include "manor/manor.h"
+#include "online/codes/redemption.h"
+#include "online/market/black_market.h"
 #include "online/net/connection.h"
 #include "online/save/save.h"
 #include "online/state.h"
@@ -36,6 +38,8 @@ void WireHooks() {
   hooks.NewDay = [] { online::State().IsCopy = false; };
   hooks.Save = [] { online::Save(core::GameMachine().data); };
   hooks.OnLine = online::OnLine;
+  hooks.ChangeShuiJing = online::ChangeShuiJing;
+  hooks.GetLiWu = online::GetLiWu;
 }
 
 SceneButtons WireButtons() {
@@ -70,6 +74,7 @@ SceneButtons WireButtons() {
   buttons.load = Load;
 
   // The account and the game server.
+  buttons.black_market = online::BlackShopBTN;
 
   // The atlas.
 

@@ -9,6 +9,9 @@
 
 namespace model {
 
+/// Loading a follower with a higher growth rate sets the cheat flag.
+inline constexpr float kHighestHonestGrowth = 5.2F;
+
 /// What is wrong with a record, for the log; none when it is safe to load.
 using Problem = std::optional<std::string>;
 

@@ -8,6 +8,7 @@
 
 #include "engine/random.h"
 #include "model/arithmetic.h"
+#include "model/checks.h"
 #include "model/ids.h"
 #include "model/state.h"
 
@@ -40,7 +41,6 @@ struct GrowthPool {
 constexpr std::array<GrowthPool, kTopGrade + 1> kGrowthPools = {
     {{0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 5}, {2, 5}}};
 constexpr int kGrowthDraws = 100;
-constexpr float kHighestHonestGrowth = 5.2F;
 
 /// Saves up to this version could hold followers above the level that was then reachable.
 constexpr int kLastOverLevelledVersion = 18;

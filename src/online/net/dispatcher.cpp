@@ -6,6 +6,8 @@
 #include "core/ui/confirm_dialog.h"
 #include "engine/log.h"
 #include "online/login/tap_login.h"
+#include "online/mail/mailbox.h"
+#include "online/market/black_market.h"
 #include "online/net/connection.h"
 #include "online/save/cloud.h"
 
@@ -47,11 +49,15 @@ void Dispatch(InPut message) {
     case ServerType::ForcedLogout:
       return OnForcedLogout(std::move(message.Content));
     case ServerType::MailList:
+      return Email(engine::FromJson<EmailDataAll>(std::move(message.Content)).EmailList);
     case ServerType::MailDeleted:
+      return DeleteEmail(message.ID);
     case ServerType::Market:
+      return InBlackShop(std::move(message.Content));
     case ServerType::Crystals:
+      return OnCrystalFound(message.ID);
     case ServerType::Purchased:
-      return;
+      return OnPurchased(message);
   }
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "online/net/records.h"
+
+namespace online {
+
+/// An EmailDrop's `ItemType`.
+enum class RewardKind : std::int16_t {
+  Piece = 0,  ///< `Value`: its level.
+  Consumable = 1,
+  RawMaterial = 2,
+  Resource = 3,  ///< `ItemId`: 0 spirit power, 1 gold, 2 wood, 3 iron, 4 fame.
+  Rune = 4,
+  Follower = 5,
+  ResonancePiece = 6,  ///< `Value`: its variant, or 4 + its enhancement.
+  ArcaneSuit = 7,
+};
+
+struct Reward {
+  std::string line;  ///< What the mail's text says of it.
+  std::string sprite;
+  std::function<void()> grant;
+};
+
+/// A mail's rewards in order, without those of an unknown kind; none when any of them can't be
+/// read or given. Reading changes nothing in the game.
+std::optional<std::vector<Reward>> ReadRewards(const EmailData& mail);
+
+}  // namespace online
