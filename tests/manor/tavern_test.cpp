@@ -1,3 +1,6 @@
+#include "battle/battle.h"
+#include "field/field.h"
+#include "manor/followers/fight_team.h"
 #include "manor/followers/role_roughly.h"
 #include "manor/followers_test.h"
 #include "manor/state.h"
@@ -76,15 +79,26 @@ TEST_F(Tavern, AnOfferThatIsTooDearOrHasLeftIsNotRecruited) {
   EXPECT_TRUE(roster().empty());
 }
 
-TEST_F(Tavern, ATouristHasNoRecruitButton) {
+TEST_F(Tavern, ATouristHasNoRecruitButtonButCanBeTalkedIntoJoiningAndFighting) {
   while (offers().at(0)->HasProfession()) model::NomalPubRole();
   OpenOffers();
   Tap("Offer0");
   EXPECT_TRUE(Sees("游客"));
   EXPECT_FALSE(CanTap("Expel"));
   EXPECT_FALSE(CanTap("LevelUp"));
-  Tap("OutBTN");
-  EXPECT_TRUE(CanTap("Offer0"));
+
+  game().Glod = 100;
+  Tap("Talk");
+  Agree();
+  Leave();
+  ASSERT_EQ(roster().size(), 1u);
+  GoWar(roster()[0]);
+  field::GoMap(0, 0);
+  field::GoFieldIn();
+  Frames(3);
+  battle::ToBattle(0);
+  ASSERT_TRUE(RunUntil(battle::InBattle));
+  EXPECT_TRUE(RunUntil([] { return !battle::InBattle(); }, 300)) << Screen();
 }
 
 TEST_F(Tavern, ARefreshCostsGoldAndAsksBeforeDroppingAGiftedOffer) {
