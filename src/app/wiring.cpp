@@ -11,6 +11,7 @@
 #include "manor/manor.h"
 #include "online/codes/redemption.h"
 #include "online/market/black_market.h"
+#include "online/account/user_client.h"
 #include "online/net/connection.h"
 #include "online/save/save.h"
 #include "online/state.h"
@@ -75,6 +76,8 @@ SceneButtons WireButtons() {
 
   // The account and the game server.
   buttons.black_market = online::BlackShopBTN;
+  buttons.user_center = online::UserCenter;
+  buttons.settings = online::GameInLoginBTN;
 
   // The atlas.
 
