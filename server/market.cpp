@@ -11,9 +11,6 @@
 namespace server {
 namespace {
 
-/// The game's day begins at midnight in China.
-constexpr std::chrono::hours kTimeZone{8};
-
 struct Stall {
   int level;
   bool named;  ///< It sells a piece that otherwise only certain enemies drop.
@@ -100,7 +97,7 @@ int PriceOf(const model::SoloEquipment& piece, const Stall& stall) {
 
 int OfferNumber(std::chrono::system_clock::time_point moment) {
   return static_cast<int>(
-      std::chrono::floor<std::chrono::days>(moment + kTimeZone).time_since_epoch().count());
+      std::chrono::floor<std::chrono::days>(moment).time_since_epoch().count());
 }
 
 online::BlackShop RollOffer(int number, std::uint64_t seed) {

@@ -53,7 +53,7 @@ class MarketTest : public testing::Test, public server::Line {
   }
   ServerType Buy(int slot) { return Ask({ClientType::Purchase, slot}).Type; }
 
-  std::chrono::system_clock::time_point now = std::chrono::sys_days(2027y / 3 / 1) + 15h + 59min;
+  std::chrono::system_clock::time_point now = std::chrono::sys_days(2027y / 3 / 1) + 23h + 59min;
 
  private:
   harness::TempDir folder_;
