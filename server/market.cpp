@@ -96,8 +96,7 @@ int PriceOf(const model::SoloEquipment& piece, const Stall& stall) {
 }  // namespace
 
 int OfferNumber(std::chrono::system_clock::time_point moment) {
-  return static_cast<int>(
-      std::chrono::floor<std::chrono::days>(moment).time_since_epoch().count());
+  return static_cast<int>(std::chrono::floor<std::chrono::days>(moment).time_since_epoch().count());
 }
 
 online::BlackShop RollOffer(int number, std::uint64_t seed) {

@@ -1,3 +1,4 @@
+#include "core/ui/widgets.h"
 #include "online/server_test.h"
 
 namespace {

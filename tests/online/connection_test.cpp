@@ -8,6 +8,7 @@
 #include "harness/peer.h"
 #include "model/roster.h"
 #include "model/solo_role.h"
+#include "model/state.h"
 #include "online/save/cloud.h"
 #include "online/save/save.h"
 #include "online/server_test.h"
@@ -171,10 +172,11 @@ class WireTest : public ConnectionTest {
 
 TEST_F(WireTest, TheBytesAreWhatAnyServerExpects) {
   Peer game = Answer();
-  EXPECT_EQ(game.Read(),
-            "{\n    \"Type\": 4,\n    \"ID\": 0,\n    \"TapID\": \"tester\",\n    \"Content\": \"\",\n"
-            "    \"MiMa\": " +
-                std::to_string(options.settings.check_value) + "\n}");
+  EXPECT_EQ(
+      game.Read(),
+      "{\n    \"Type\": 4,\n    \"ID\": 0,\n    \"TapID\": \"tester\",\n    \"Content\": \"\",\n"
+      "    \"MiMa\": " +
+          std::to_string(options.settings.check_value) + "\n}");
   game.Write(R"({"Type":9}-ok-{"Type":-1}-OK--ok-{"Type":1,"ID":4}-ok-)"
              R"({"Type":1,"ID":1,"Content":"{\"Glod\":999}"}-ok-)"
              R"({"Type":0,"ID":42,"TapID":null,"Extra":1}-ok-{"Type":2,"Content":"你好"}-ok-)");
@@ -198,7 +200,8 @@ TEST_F(WireTest, GameAndServerUnderstandEachOtherInAnyPieces) {
   Relay(real, game, 1);
   ASSERT_TRUE(server().Run({"notice", "--text", "今晚-ok-维护"}));
   Relay(real, game, 1);
-  EXPECT_TRUE(ComesToSee("今晚-ok-维护"));
+  ASSERT_TRUE(ComesToSee("今晚-ok-维护"));
+  Tap("Define/Define");
 
   core::Game().Wood = 77;
   online::YunCunDang();

@@ -39,7 +39,8 @@ double LongestFrame(harness::Game& game, void (*request)(), ClientType type) {
   double longest = 0;
   bool started = false;
   while (!started || online::Awaits(type)) {
-    const auto next = std::chrono::steady_clock::now() + std::chrono::duration<float>(harness::kFrameTime);
+    const auto next =
+        std::chrono::steady_clock::now() + std::chrono::duration<float>(harness::kFrameTime);
     const auto act = [&](int) {
       if (!std::exchange(started, true)) request();
     };

@@ -91,7 +91,8 @@ void UserClient::BuildProfile(Node& card) {
   name_ = &ui::AddLabel(card, "PlayerName", kName, {}, ui::kTitle.Sized(46), ui::Align::kLeft);
   new_name_ = &ui::AddInput(card, "NewPlayerName", kName, "2-9个字");
   id_ = &ui::AddLabel(card, "ID", {-5, -54, 430, 60}, {}, ui::kNote.Sized(34), ui::Align::kLeft);
-  edit_ = &ui::AddButton(card, "SetName", {325, 54, 180, 90}, {}, [this] { SetEditing(!editing_); });
+  edit_ =
+      &ui::AddButton(card, "SetName", {325, 54, 180, 90}, {}, [this] { SetEditing(!editing_); });
   rename_ = &ui::AddButton(
       card, "Rename", {325, -54, 180, 90}, "确定", [this] { SetPlayerNameBTN(); },
       ui::Emphasis::kPrimary);
@@ -116,14 +117,16 @@ void UserClient::BuildConnection(Node& card) {
 
 void UserClient::BuildServices(Node& card) {
   const float y = card.LocalRect().bottom() + 115;
-  ui::AddIconButton(card, "Email", {-280, y, 240, 180}, "Account/Mail", "邮箱", [this] { Email(); });
+  ui::AddIconButton(card, "Email", {-280, y, 240, 180}, "Account/Mail", "邮箱",
+                    [this] { Email(); });
   ui::AddIconButton(card, "SaveYun", {0, y, 240, 180}, "Account/Upload", "上传云存档", YunCunDang);
   ui::AddIconButton(card, "LoadYun", {280, y, 240, 180}, "Account/Download", "读取云存档", LoadYun);
 }
 
 void UserClient::Set() {
   const std::string& name = Game().PlayerName;
-  name_->text = name.empty() ? engine::Colored("尚无昵称", ui::kInkDim) : engine::EscapeMarkup(name);
+  name_->text =
+      name.empty() ? engine::Colored("尚无昵称", ui::kInkDim) : engine::EscapeMarkup(name);
   volume_->SetValue(engine::Current().volume);
   move_mode_->SetValue(Game().moveset);
   SetEditing(false);

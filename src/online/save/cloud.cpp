@@ -48,6 +48,7 @@ void EndDownload() {
 }
 
 void OnStored() {
+  core::ClearTip();
   core::NewPoint("云存档存储成功", kPointSeconds);
   Game().noyun = false;
 }
