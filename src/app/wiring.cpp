@@ -16,6 +16,7 @@
 #include "online/save/save.h"
 #include "online/state.h"
 #include "storage_crafting/storage_crafting.h"
+#include "story/story.h"
 
 namespace app {
 
@@ -33,7 +34,7 @@ void WireHooks() {
   // The manor.
 
   // The story.
-  hooks.RunStoryNode = [](std::string_view) { core::FieldEventNext(); };
+  hooks.RunStoryNode = story::RunNode;
 
   // The save and the game server.
   hooks.NewDay = [] { online::State().IsCopy = false; };

@@ -43,6 +43,8 @@ void GoHome();
 
 /// Places a plot marker, good for one touch, at a world position.
 void NewPlot(int plotID, float x, float y);
+/// Places the markers that the quests ask for on this map by now, and that it lacks.
+void PlaceDuePlots();
 /// Removes the event points and plot markers under the party.
 void DeleteEvent();
 /// Places an enemy marker on the party's last safe position.

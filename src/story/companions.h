@@ -33,8 +33,8 @@ inline constexpr Companion kAiLin{
     "艾琳", 7, {3.2f, 4.2f, 3.4f, 4.5f, 3.3f}, {}, kAttackWeakest, kHealThreatened};
 inline constexpr Companion kJialiya{"佳莉娅", 7, {3, 4.2f, 3.4f, 4.5f, 3}, 24};
 inline constexpr Companion kKaliya{"卡利亚", 22, {4, 4, 3, 3.9f, 3.3f}, 22};
-inline constexpr Companion kMir{
-    "米尔·美食", 23, {3.2f, 4.2f, 3.5f, 3.2f, 3}, 7, kAttackWeakest, kHealThreatened};
+inline constexpr Companion kMir{"米尔·美食",    23, {3.2f, 4.2f, 3.5f, 3.2f, 3}, 7, kAttackWeakest,
+                                kHealThreatened};
 inline constexpr Companion kKaerDanny{"凯尔丹尼", 24, {3.4f, 3.2f, 2.7f, 2.8f, 5}, 23};
 inline constexpr Companion kDiana{"戴安娜", 25, {3.2f, 2.8f, 3, 4.2f, 2.7f}, 15};
 inline constexpr Companion kLeiSi{"雷斯", 26, {4.2f, 3.5f, 3.2f, 3.7f, 4.1f}, 52};

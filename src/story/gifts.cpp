@@ -106,7 +106,8 @@ void GiveXueRen() {
     if (storage::FindEquip(id)) continue;
     PiecePtr piece = Roll(id, kGiftLevel);
     if (id == ids::kSnowmanCoat) {
-      piece->PointList = {Best(kBodyLife), MakeAffix(kBodyArmour, 1), MakeAffix(kBodyResistance, 1)};
+      piece->PointList = {Best(kBodyLife), MakeAffix(kBodyArmour, 1),
+                          MakeAffix(kBodyResistance, 1)};
     } else {
       piece->PointList = {Best(kLife), MakeAffix(kArmour, 1), MakeAffix(kResistance, 1)};
     }

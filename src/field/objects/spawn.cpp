@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 
 #include "core/goods.h"
@@ -190,6 +191,13 @@ void PlacePlot(int plot_id, Vec2 position, int is_delete) {
   AddMarkerLook(plot.node(), {"Plot/0", "任务地点", kPlotTint, kPlotTint});
 }
 
+bool PlotIsMarked(int plot_id) {
+  return std::ranges::any_of(core::Game().MapEvents->Children(), [plot_id](const Node* object) {
+    const auto* plot = object->Get<PlotEvents>();
+    return plot != nullptr && plot->PlotId == plot_id;
+  });
+}
+
 void SpawnPlots(const MapEvent& event, Vec2 position) {
   for (const core::SoloTask* quest : core::Game().YiJieShouTask) {
     const std::vector<core::TaskCondition>& conditions = quest->Stage().TaskConditionList;
@@ -282,6 +290,13 @@ void SpawnMapEvent(const MapEvent& event, const std::string& text) {
 }
 
 void NewPlot(int plotID, float x, float y) { PlacePlot(plotID, {x, y}, 0); }
+
+void PlaceDuePlots() {
+  if (!core::Game().field) return;
+  for (const MapEvent& event : core::Game().InMap.MapEventList) {
+    if (event.Tyte == Kind::Plot && !PlotIsMarked(event.ValueOne)) SpawnMapEvent(event);
+  }
+}
 
 void PlaceEnemyMarker(int team, std::string_view sprite) {
   PlaceBoss(team, State().LastPosition, sprite);

@@ -39,7 +39,8 @@ Node& BuildDepthList(Node& screen) {
       .SetItems(deepest + 1, [&screen, deepest](Node& cell, int row) {
         const auto depth = static_cast<std::int16_t>(row == 0 ? 0 : deepest + 1 - row);
         ui::AddButton(cell, fmt::format("Depth{}", depth), {0, 0, 680, 100},
-                      fmt::format("深度 {}", depth), [&screen, depth] { GoLBLevel(depth, screen); });
+                      fmt::format("深度 {}", depth),
+                      [&screen, depth] { GoLBLevel(depth, screen); });
       });
   ui::AddButton(window, "Back", ui::ButtonAt(0, -560), "返回", [&screen] {
     screen.Destroy();

@@ -81,7 +81,8 @@ void Event12() {
         .Choice("是的，谢谢。", GivePlatisNecklace);
   } else if (IsEarlyIn(kMay, 7)) {
     Speak(kSwordsman, "要来切磋一下吗？")
-        .Fight("切磋", Guest(ids::kScruffySwordsman, 30, ids::kSwordsmanBlade, ids::kSwordsmanGourd))
+        .Fight("切磋",
+               Guest(ids::kScruffySwordsman, 30, ids::kSwordsmanBlade, ids::kSwordsmanGourd))
         .Choice("现在还不行。");
   } else if (IsEarlyIn(kJune, 10)) {
     Speak(kSprite, "完成我的试炼就能获得儿童节专属礼物，要来试试吗？")
