@@ -89,23 +89,25 @@ core::Map HomeMapOf(const core::EnemyTeam& team) {
   return engine::LoadRecord<core::Map>("MapSprite/BattleMap/BattleSJ0");
 }
 
-void MindTheGrid() {
-  if (!battle::InBattle()) return;
+std::optional<GridMove> BestGridMove() {
+  if (!battle::InBattle()) return std::nullopt;
   battle::Arena& arena = *battle::State().arena;
   const battle::Threats threats = arena.ThreatenedCells();
   int best_gain = 0;
-  int mover = -1;
-  int destination = -1;
+  std::optional<GridMove> best;
   for (const battle::RoleEvent* follower : arena.LivingFollowers()) {
     for (int cell = 0; cell < battle::kCellCount; ++cell) {
       const int gain = Appeal(*follower, cell, threats) - Appeal(*follower, follower->pos, threats);
       if (gain <= best_gain || arena.ActiveAt(cell)) continue;
       best_gain = gain;
-      mover = follower->number;
-      destination = cell;
+      best = GridMove{follower->number, follower->pos, cell};
     }
   }
-  if (mover >= 0) battle::MoveFollower(mover, destination);
+  return best;
+}
+
+void MindTheGrid() {
+  if (const auto move = BestGridMove()) battle::MoveFollower(move->member, move->to);
 }
 
 }  // namespace harness

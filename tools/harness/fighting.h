@@ -2,6 +2,8 @@
 
 // Short cuts for fighting battles without playing up to them.
 
+#include <optional>
+
 #include "core/manage.h"
 
 namespace harness {
@@ -13,7 +15,15 @@ void FormParty(int level, int size = 4);
 /// The map on which a team's leader lives, or the first battlefield for one of the other world.
 core::Map HomeMapOf(const core::EnemyTeam& team);
 
-/// Makes at most one move on the battle grid, as an attentive player would.
+struct GridMove {
+  int member;
+  int from;
+  int to;
+};
+
+/// The move that an attentive player would now make on the battle grid.
+std::optional<GridMove> BestGridMove();
+/// Makes that move, if there is one.
 void MindTheGrid();
 
 }  // namespace harness

@@ -1,0 +1,60 @@
+// Plays the real game from a new start to the end of every quest, by taps alone, and reports how
+// long each stage of the main story took.
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "core/manage.h"
+#include "playthrough/bot.h"
+
+namespace playthrough {
+namespace {
+
+void ReportStuck(Hands& hands, const Bot& bot, std::uint64_t seed, std::string_view reason) {
+  fmt::print("stuck during {}: {}\n", bot.doing(), reason);
+  if (!hands.running()) return;
+  const core::Manage& game = core::Game();
+  fmt::print("  after {:.1f} hours, in {}\n", hands.seconds() / 3600,
+             game.field ? game.InMap.MapName : "the manor");
+  for (const core::SoloTask* quest : game.YiJieShouTask) {
+    fmt::print("  quest {} is at stage {}: {}\n", quest->task->TaskId, quest->StageNumber,
+               quest->Stage().StageName);
+  }
+  const std::string screenshot = fmt::format("playthrough-{}.png", seed);
+  hands.Shot(screenshot);
+  fmt::print("  the screen is in {}\n", screenshot);
+}
+
+int Run(std::uint64_t seed, const std::filesystem::path& data_dir, bool verbose) {
+  Hands hands;
+  hands.options.seed = seed;
+  hands.options.data_dir = data_dir;
+  hands.options.settings.server_host.clear();
+  Journal journal(hands, verbose);
+  Bot bot(hands, journal);
+  try {
+    bot.Play();
+  } catch (const std::exception& error) {
+    ReportStuck(hands, bot, seed, error.what());
+    return 1;
+  }
+  journal.PrintSummary();
+  return 0;
+}
+
+}  // namespace
+}  // namespace playthrough
+
+int main(int argc, char** argv) {
+  CLI::App options("Plays the whole game as a sensible player would.");
+  std::uint64_t seed = 1;
+  std::string data_dir;
+  bool verbose = false;
+  options.add_option("--seed", seed, "Decides every roll of the game");
+  options.add_option("--data-dir", data_dir, "An empty folder in which to keep the save")
+      ->check(CLI::ExistingDirectory);
+  options.add_flag("--verbose", verbose, "Also print every errand and wipe");
+  CLI11_PARSE(options, argc, argv);
+  return playthrough::Run(seed, data_dir, verbose);
+}
