@@ -33,7 +33,7 @@ void WinAdd();
 
 /// The field boss team of an other-world battlefield at the current depth, or -1.
 int GetBossId(int battlefield);
-/// Closes the other-world passage and lets the field lords recover.
+/// Closes the other-world passage and erases both circles. A field lord being fought recovers.
 void ClearLargeBattle();
 
 }  // namespace battle

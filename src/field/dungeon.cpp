@@ -84,6 +84,12 @@ void Clear() {
       .Choice("确定", battle::WinAdd);
 }
 
+/// The workshop lies under the dialogue box, so the page steps aside until it is closed.
+void OpenAdvance() {
+  core::YingCang(*core::Dialogue().node().Get<engine::CanvasGroup>());
+  storage::OpenWorkshop(storage::WorkshopMode::Advance, [] { core::Dialogue().Show(); });
+}
+
 void Choose(const FuBenContent& choice) {
   if (!std::ranges::all_of(choice.NeedList, IsMet)) return core::NewTip("能力值不足");
   switch (choice.ContentType) {
@@ -100,7 +106,7 @@ void Choose(const FuBenContent& choice) {
     case Outcome::Tactics:
       return battle::TacBTN();
     case Outcome::Advance:
-      return storage::OpenWorkshop(storage::WorkshopMode::Advance);
+      return OpenAdvance();
   }
 }
 

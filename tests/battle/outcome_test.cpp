@@ -78,6 +78,18 @@ TEST_F(Outcome, VictoryWritesHpBackCountsKillsAndClearsTheMarker) {
   EXPECT_FALSE(State().EventObj || core::IsShown(*game.BattleCanvas));
 }
 
+TEST_F(Outcome, TheWinningBlowStealsNoLife) {
+  party.TeamPosList[0].soloRole->Suck = 100;
+  party.TeamPosList[0].soloRole->Skills[0].d = 50;
+  Arena& running = Engage();
+  RoleEvent& striker = running.RoleEventList[0];
+  striker.HpNow = 100;
+  running.EnemyEventList[0].HpNow = 1;
+  striker.ai = striker.AI();
+  EXPECT_FALSE(striker.ActionStar());
+  EXPECT_EQ(striker.HpNow, 100);
+}
+
 TEST_F(Outcome, ADungeonVictoryOnlyCollectsTheDrops) {
   int resumed = 0;
   core::GameHooks().ResumeDungeon = [&] { ++resumed; };

@@ -25,8 +25,9 @@ class Dungeon : public FieldTest {
   }
 
   /// Walks into a dungeon of a fight and an exit, on a cell that also holds two teleports home.
-  void EnterDungeon(std::vector<FuBenContentNeed> needs_of_detour = {}) {
-    FuBenContent detour = Choice("绕路", Outcome::NextPage, 1);
+  void EnterDungeon(std::vector<FuBenContentNeed> needs_of_detour = {},
+                    Outcome outcome_of_detour = Outcome::NextPage) {
+    FuBenContent detour = Choice("绕路", outcome_of_detour, 1);
     detour.NeedList = std::move(needs_of_detour);
     const FuBen script{
         ids::kWindPeakDungeon,
@@ -110,6 +111,22 @@ TEST_F(Dungeon, AWipeEndsAtHomeWithNothingLeftOpen) {
   EXPECT_TRUE(core::IsShown(*game().MainCanvas));
   Enter({});
   EXPECT_TRUE(IsFree());
+}
+
+TEST_F(Dungeon, APanelOpenedFromAPageCanBeUsedAndReturnsToThatPage) {
+  for (const Outcome panel : {Outcome::Tactics, Outcome::Advance}) {
+    core::Dialogue().Close();
+    EnterDungeon({}, panel);
+    Choose("绕路");
+    // As when the workshop asks before it spends something.
+    core::Confirm("确定吗？", [] {});
+    Tap("Define/Cancel");
+    Tap(panel == Outcome::Tactics ? "Out" : "Back");
+    EXPECT_TRUE(CanTap("ChoseSpeak/1")) << Screen();
+    EXPECT_EQ(core::Dialogue().text(), "洞口");
+    EXPECT_TRUE(game().NoMove);
+    EXPECT_EQ(game().FieldEventList.size(), 2u);
+  }
 }
 
 TEST_F(Dungeon, AGatedChoiceNeedsEveryAttributeFromTheRightProfession) {

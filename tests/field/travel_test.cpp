@@ -92,6 +92,48 @@ TEST_F(Travel, ABattlefieldNeedsThePassageItsRiftAndOneEcho) {
   EXPECT_TRUE(CanTap("Strip/GoHome"));
 }
 
+TEST_F(Travel, EndingTheCampaignAsksFirstAndLetsTheRiftsBeFoundAgain) {
+  battle::BattleState& war = battle::State();
+  war.AlienWorldLevel = war.DamageAlienWorldLevel = 7;
+  State().FindLieXi[0] = true;
+  OpenRiftList();
+  Tap("EndCampaign");
+  Tap("Define/Cancel");
+  EXPECT_EQ(game().LargeBattleByte, 2);
+
+  Tap("EndCampaign");
+  Tap("Define/Define");
+  EXPECT_EQ(game().LargeBattleByte, 0);
+  EXPECT_EQ(war.AlienWorldLevel + war.DamageAlienWorldLevel, 0);
+  EXPECT_FALSE(State().FindLieXi[0]);
+  EXPECT_EQ(Find("EndCampaign"), nullptr);
+}
+
+TEST_F(Travel, TheBattlefieldsBossAppearsBehindThePartyAndCanBeFought) {
+  game().LargeBattleByte = 2;
+  game().yijie = true;
+  game().EnemyTeamList.at(WeakTeam()).Type = 0;
+  EnterSpecial({Event(Kind::Enemy, {7, 5}, WeakTeam())});
+  battle::State().BossNumber = 1;
+  Walk({7, 5});
+  WinBattle();
+  TapText("确定");
+  Frames(2);
+  Walk({6, 5});
+  ASSERT_TRUE(RunUntil(battle::InBattle));
+  EXPECT_EQ(battle::State().FightEnemyTeam.EnemyTeamId, battle::GetBossId(game().InMap.MapId));
+}
+
+TEST_F(Travel, ThePartyWaitsWhileItsTacticsAreSet) {
+  Enter({});
+  Tap("Strip/Tactics");
+  Tap("AttTactics/More");
+  EXPECT_FALSE(IsFree());
+  Tap("Out");
+  Walk({6, 5});
+  EXPECT_EQ(PartyCell(), (Cell{6, 5}));
+}
+
 TEST_F(Travel, TheSeaMonsterIsSummonedForOneLure) {
   core::Item& lure = core::Consumable(ids::kSeaMonsterLure);
   OpenRiftList();

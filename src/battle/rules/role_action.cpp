@@ -75,7 +75,8 @@ bool RoleEvent::Strike(EnemyEvent& enemy, Deed& deed) {
                                           .crit = deed.critical,
                                           .LgnoreA = skill.LgnoreArmor,
                                           .LgnoreR = skill.LgnoreRes});
-  if (dealt <= 0) return false;
+  // The blow that decides the battle steals no life.
+  if (dealt <= 0 || !arena_.fighting()) return false;
 
   if (deed.critical) MpNow += static_cast<float>(skill.CritUpMp);
   AllAttDamage += dealt;

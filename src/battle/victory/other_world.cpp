@@ -2,6 +2,7 @@
 
 #include "battle/battle.h"
 #include "battle/ids.h"
+#include "battle/rules/arena.h"
 #include "battle/rules/enemy_stats.h"
 #include "battle/state.h"
 #include "battle/victory/victory.h"
@@ -98,8 +99,9 @@ void ClearLargeBattle() {
   BattleState& state = State();
   game.LargeBattleByte = 0;
   state.AlienWorldLevel = state.DamageAlienWorldLevel = 0;
-  for (const int id : state.FightEnemyTeam.EnemyIDList) {
-    if (core::Enemy& row = game.EnemyList.at(id); row.LZ) row.LZHPDown = 0;
+  if (!InBattle()) return;
+  for (const EnemyEvent& enemy : state.arena->EnemyEventList) {
+    if (enemy.ThisEnemt.LZ) game.EnemyList[enemy.EnemyId].LZHPDown = 0;
   }
 }
 

@@ -89,8 +89,9 @@ void ConfirmDialog::Cancel() {
   const int closed_before = times_closed_;
   if (const engine::Action action = on_cancel_) action();
   if (times_closed_ != closed_before) return;
-  // A question asked from the dialogue box goes back to the box, whose event is not over.
-  Dialogue().shown() ? Close() : CloseDeFine();
+  // A question asked from the dialogue box goes back to the box, whose event is not over; nor is
+  // a dungeon whose page has made way for a panel.
+  Dialogue().shown() || Game().fuben ? Close() : CloseDeFine();
 }
 
 bool ConfirmDialog::shown() const { return IsShown(*group_); }

@@ -65,15 +65,15 @@ void FieldHud::OnAttach() {
   tracker_ = &ui::AddBox(node(), "Tracker", {}, ui::kPill).node();
   tracker_->Get<engine::Box>()->style.radius = 34;
   tracked_ = &ui::AddLabel(*tracker_, "Text", {0, 0, 940, 0}, {}, ui::kSmall);
-  status_ = &ui::AddLabel(node(), "Status", {0, -668, 1000, 44}, {}, ui::kOverlay);
 
-  Node& strip = ui::AddPanel(node(), "Strip", {0, -830, 1080, 260}, ui::kStrip);
-  ui::AddBox(strip, "Edge", {0, 130, 1080, 3}, ui::Flat(ui::kTrim));
-  members_ = &strip.AddChild("Members", {0, 68, 0, 0});
+  Node& strip = ui::AddPanel(node(), "Strip", {0, -805, 1080, 310}, ui::kStrip);
+  ui::AddBox(strip, "Edge", {0, 155, 1080, 3}, ui::Flat(ui::kTrim));
+  status_ = &ui::AddLabel(strip, "Status", {0, 123, 1000, 44}, {}, ui::kOverlay);
+  members_ = &strip.AddChild("Members", {0, 47, 0, 0});
   for (int index = 0; index < model::kTeamSize; ++index) AddMemberCard(*members_, index);
-  ui::AddButton(strip, "Tactics", ui::ButtonAt(-330, -54), "战术", WhenIdle(battle::TacBTN));
-  ui::AddButton(strip, "Quests", ui::ButtonAt(0, -54), "任务", WhenIdle(open_quest_log_));
-  go_home_ = &ui::AddButton(strip, "GoHome", ui::ButtonAt(330, -54), "回城", GoHomeBTN,
+  ui::AddButton(strip, "Tactics", ui::ButtonAt(-330, -77), "战术", WhenIdle(battle::TacBTN));
+  ui::AddButton(strip, "Quests", ui::ButtonAt(0, -77), "任务", WhenIdle(open_quest_log_));
+  go_home_ = &ui::AddButton(strip, "GoHome", ui::ButtonAt(330, -77), "回城", GoHomeBTN,
                             ui::Emphasis::kPrimary);
 }
 

@@ -72,7 +72,10 @@ void RiftList::OnAttach() {
   Node& summon =
       AddRow(node(), "BattleWar", "MapEvent/SeaMonster", "虚无海怪", ids::kSeaMonsterLure);
   ui::MakeButton(summon, [this] { BattleWar(); });
-  ui::AddButton(window, "Back", ui::ButtonAt(0, -460), "返回", [this] { node().Destroy(); });
+  ui::AddButton(
+      window, "EndCampaign", ui::ButtonAt(-190, -460), "结束征战", [this] { EndCampaign(); },
+      ui::Emphasis::kDanger);
+  ui::AddButton(window, "Back", ui::ButtonAt(190, -460), "返回", [this] { node().Destroy(); });
 }
 
 void RiftList::SetLieXi() {
@@ -109,6 +112,18 @@ void RiftList::BattleWar() {
       .Choice("困难模式", [] { Summon(ids::kSeaMonsterHard); })
       .Choice("噩梦模式", [] { Summon(ids::kSeaMonsterNightmare); });
   node().Destroy();
+}
+
+void RiftList::EndCampaign() {
+  core::Confirm(
+      "是否结束异界征战？\n世界通道将会关闭，庇护法阵和增幅法阵的等级将会清零。\n"
+      "<size=30>再次拜访大泽部族或兽王部族，可以重新开启通道。</size>",
+      [panel = engine::Handle<Node>(node())] {
+        battle::ClearLargeBattle();
+        // A chief opens the passage only for a rift not yet found; it would stay shut for good.
+        State().FindLieXi.assign(kRiftCount, false);
+        engine::Destroy(panel);
+      });
 }
 
 }  // namespace field

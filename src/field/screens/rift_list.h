@@ -17,6 +17,8 @@ class RiftList : public engine::Component {
   void YiJieBTN(int battlefield);
   /// Offers the sea monster's three modes.
   void BattleWar();
+  /// Offers to close the passage.
+  void EndCampaign();
 
   void OnAttach() override;
 };
