@@ -46,7 +46,7 @@ constexpr Mode kTradeMode{
     .title = "虚空交易",
     .sprite = "Market/Trade",
     .explanation =
-        "输入其他庄园主今天生成的交易码，支付3000金币，换取那件装备的复制品。礼物码也在这里兑换。",
+        "输入其他庄园主今天生成的交易码，\n支付3000金币换取装备的复制品。\n礼物码也在这里兑换。",
     .placeholder = "请输入交易码...",
     .action_label = "交易",
     .action = JiaoYi};
@@ -54,7 +54,7 @@ constexpr Mode kTradeMode{
 constexpr Mode kFeedbackMode{
     .title = "领取回馈",
     .sprite = "Market/Feedback",
-    .explanation = "别人用你的交易码换到装备后，会得到一串回馈码。请对方发给你，再填在这里。",
+    .explanation = "别人用你的交易码换到装备后，\n会得到一串回馈码。\n请对方发给你，再填在这里。",
     .placeholder = "请输入回馈码...",
     .action_label = "领取",
     .action = LQHK};

@@ -65,19 +65,17 @@ void AddCodeServices(Node& screen) {
 
 void DescribeWare(Node& details, const Ware& ware, int slot) {
   const model::SoloEquipment& piece = *ware.piece;
-  ui::AddTile(details, "Tile", {-380, 235, 160, 160}, piece.Sprite(), ui::RankColor(piece.PinZhi));
-  ui::AddLabel(details, "EName", {90, 235, 720, 170}, storage::TitleText(piece), ui::kHeading,
+  ui::AddTile(details, "Tile", {-385, 245, 150, 150}, piece.Sprite(), ui::RankColor(piece.PinZhi));
+  ui::AddLabel(details, "EName", {-65, 245, 440, 160}, storage::TitleText(piece), ui::kHeading,
                ui::Align::kLeft);
-  ui::AddDivider(details, {0, 135}, 920);
-  ui::AddScrollText(details, "Mask", {0, -42, 920, 330}, storage::AffixText(piece), ui::kSmall,
-                    ui::Align::kLeft, "Point");
-  ui::AddImage(details, "Crystal", {-425, -275, 64, 64}, CrystalSprite());
-  ui::AddLabel(details, "Monet", {-120, -275, 520, 80},
-               RedIfTooDear(fmt::format("价格：{0}魔晶", ware.price), ware.price), ui::kBody,
-               ui::Align::kLeft);
+  ui::AddLabel(details, "Monet", {320, 302, 280, 56},
+               RedIfTooDear(fmt::format("价格：{0}魔晶", ware.price), ware.price));
   ui::AddButton(
-      details, "Buy", ui::ButtonAt(320, -275), "购买",
+      details, "Buy", ui::ButtonAt(320, 218), "购买",
       [slot, price = ware.price] { AskToBuy(slot, price); }, ui::Emphasis::kPrimary);
+  ui::AddDivider(details, {0, 148}, 920);
+  ui::AddScrollText(details, "Mask", {0, -98, 920, 460}, storage::AffixText(piece), ui::kSmall,
+                    ui::Align::kLeft, "Point");
 }
 
 }  // namespace

@@ -1,0 +1,211 @@
+#include "online/codes/trade.h"
+
+#include <fmt/core.h>
+
+#include "engine/markup.h"
+#include "gifts_test.h"
+#include "model/intake.h"
+#include "online/codes/share_code.h"
+#include "platform/cipher.h"
+#include "storage_crafting/storage/piece_text.h"
+
+namespace online::test {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kDragonScale = 40;
+constexpr const char* kWrongCode = "交易码错误！";
+
+class TradeTest : public ConnectedTest {
+ protected:
+  void SetUp() override {
+    options.date = std::chrono::year(2027) / 3 / 14;
+    ConnectedTest::SetUp();
+    core::Game().Glod = kTradeFee;
+  }
+
+  void SwitchTo(std::string account, std::filesystem::path data_dir) {
+    Save(files());
+    options.account = std::move(account);
+    options.data_dir = std::move(data_dir);
+    Restart();
+    Connect();
+    EnterMarket();
+  }
+
+  /// Enters the clipboard's text in the open code window.
+  void PasteAndSubmit() {
+    Tap("JiaoYi/DHM/Paste");
+    Tap("JiaoYi/DHM/DuiHuan");
+  }
+
+  bool Answers(const ShareEquip& code, std::string_view text) {
+    core::Game().PointOutList->DestroyChildren();
+    HaveEquipHash(EncodeShareCode(code));
+    return Sees(text);
+  }
+
+  static ShareEquip Trade(std::int16_t equipment) {
+    return {.PlayerID = 99, .ID = equipment, .Level = 40, .MiMa = DayStamp(), .X = 7};
+  }
+
+  template <class Record>
+  static ShareEquip Gift(GiftTag tag, const Record& record) {
+    const bool daily = tag == GiftTag::DailyPiece || tag == GiftTag::DailyFollower;
+    return {.PlayerID = daily ? DayStamp() : MonthStamp(),
+            .PlayerName = engine::ToJson(record),
+            .MiMa = static_cast<int>(tag)};
+  }
+
+  harness::TempDir other_home;
+};
+
+TEST_F(TradeTest, TwoPlayersTradeAPieceAndItsFeedback) {
+  const int maker = core::Game().PlayerID;
+  core::Game().PlayerName = "<size=99>铁匠</size>";
+  const model::PiecePtr fang = model::MakePiece(kDragonFang, 30, false, true, 0);
+  fang->SlotPointList = {900, 80, 0};
+  fang->PointList[0] = model::MakeAffix(1, 2);
+  fang->BasePointList[0].PointLevel = 3;
+  model::StoreLast(fang);
+  EnterMarket();
+  Tap("GetEquip");
+  Tap("BackGround/List/Mask/Panle/0");
+  Tap("BackGround/InlayBTN");
+  const std::string code = machine().clipboard;
+  Tap("BackGround/InlayBTN");
+  EXPECT_TRUE(Sees("今天已经不能再往虚空放入更多东西了"));
+  EXPECT_THAT(StoredPieces(), ElementsAre(fang));
+  HaveEquipHash(code);
+  EXPECT_TRUE(Sees("不可与自己交易！"));
+
+  SwitchTo("buyer", other_home.path());
+  core::RawItem(kDragonScale).SetValue(1);
+  core::Game().Glod = kTradeFee - 1;
+  machine().clipboard = code + "\n";
+  Tap("DuiHuanBTN");
+  PasteAndSubmit();
+  EXPECT_TRUE(Sees("你的手续费不足"));
+  core::Game().Glod = kTradeFee;
+  PasteAndSubmit();
+  EXPECT_EQ(core::Game().Glod, 0);
+  EXPECT_EQ(core::RawItem(kDragonScale).GetValue(), 0);
+  const model::PiecePtr copy = model::FindSEL(model::PartKind::Arms).at(0);
+  EXPECT_EQ(copy->ID, kDragonFang);
+  EXPECT_TRUE(copy->Lock);
+  EXPECT_THAT(copy->SlotPointList, ElementsAre(0, 0, 0));
+  EXPECT_THAT(IdsOf(copy->PointList), Each(-1));
+  EXPECT_THAT(copy->BasePointList, Each(HasLevel(3)));
+  EXPECT_THAT(engine::StripMarkup(storage::CardText(*copy)),
+              HasSubstr(fmt::format("<size=99>铁匠</size>#{}制作", maker)));
+  const std::string feedback = machine().clipboard;
+
+  SwitchTo(std::string(kAccount), {});
+  Tap("LQHKBTN");
+  const std::pair<std::string, const char*> entries[] = {{feedback + "x", "回馈码输入错误"},
+                                                         {"1" + feedback, "回馈码输入错误"},
+                                                         {feedback, "该功能正在改进中..."},
+                                                         {feedback, "当前没有回馈可领取"}};
+  for (const auto& [text, answer] : entries) {
+    core::Game().TipTrans->DestroyChildren();
+    machine().clipboard = text;
+    PasteAndSubmit();
+    EXPECT_TRUE(Sees(answer)) << text;
+  }
+  DownNet();
+  PasteAndSubmit();
+  EXPECT_TRUE(Sees("请登录线上模式获取魔晶"));
+}
+
+TEST_F(TradeTest, ACodeWrittenByAnotherCopyOfTheGameLastsItsDay) {
+  const auto redeem = [](int stamp) {
+    HaveEquipHash(platform::Encrypt(
+        fmt::format(R"({{"PlayerID":99,"ID":0,"PlayerName":"甲","Level":12,"MiMa":{},"X":-5}})",
+                    stamp),
+        core::GameSettings().share_key));
+    return StoredPieces().size();
+  };
+  core::Game().Glod = 2 * kTradeFee;
+  constexpr int kToday = 2027 * 400 + 2 * 31 + 14;
+  EXPECT_EQ(redeem(kToday - 1), 0u);
+  EXPECT_EQ(redeem(kToday), 1u);
+  EXPECT_EQ(machine().clipboard, "-5");
+  EXPECT_EQ(redeem(core::GameSettings().any_day_stamp), 2u);
+  EXPECT_EQ(redeem(kToday), 2u);
+  EXPECT_TRUE(Sees("金币不足3000，虚空交易被驳回"));
+}
+
+TEST_F(TradeTest, OneMaterialOfTwoPaysNothing) {
+  core::RawItem(44).SetValue(1);
+  EXPECT_TRUE(Answers(Trade(140), "】或【" + core::RawItem(45).ItemName + "】不足，虚空转移失败"));
+  EXPECT_EQ(core::RawItem(44).GetValue(), 1);
+  EXPECT_EQ(core::Game().Glod, kTradeFee);
+}
+
+TEST_F(TradeTest, OneGiftADayAndOneAMonth) {
+  const LiWuSE piece{{125, -15, -15, -15, 9999}, {}, {13}, kSword, 20};
+  const LiWuSR follower{.Str = 52, .Int = 42, .Pro = 8, .RoleID = kMage};
+  ShareEquip stale = Gift(GiftTag::DailyPiece, piece);
+  --stale.PlayerID;
+  EXPECT_TRUE(Answers(stale, kWrongCode));
+  EXPECT_TRUE(Answers(Gift(GiftTag::DailyPiece, piece), "交易成功获得了【"));
+  const model::PiecePtr given = StoredPieces().at(0);
+  EXPECT_THAT(IdsOf(given->PointList), ElementsAre(12, -1, -1, -1));
+  EXPECT_THAT(given->PointList[0], HasLevel(5));
+  EXPECT_EQ(given->CopyID, -1);
+  EXPECT_TRUE(Answers(Gift(GiftTag::DailyFollower, follower), "当日奖励已领取！"));
+
+  EXPECT_TRUE(Answers(Gift(GiftTag::MonthlyFollower, follower), "交易成功获得了【"));
+  EXPECT_EQ(FollowerOf(kMage).Professionid, core::Game().RoleList[kMage].ProfessionID);
+  EXPECT_TRUE(Answers(Gift(GiftTag::MonthlyPiece, piece), "当月奖励已领取！"));
+  EXPECT_EQ(core::Game().Glod, kTradeFee);
+
+  core::Game().DayCopy = true;
+  EXPECT_TRUE(Answers(Gift(GiftTag::DailyFollower, follower), "交易成功获得了【"));
+  EXPECT_THAT(
+      model::State().SoloRoleList,
+      testing::Contains(testing::Pointee(testing::Field(&model::SoloRole::Professionid, 8))));
+  ExpectSoundSave();
+}
+
+TEST_F(TradeTest, AForgedCodeChangesNothing) {
+  core::RawItem(kDragonScale).SetValue(1);
+  const auto trade = [](auto field, auto value) {
+    ShareEquip code = Trade(kDragonFang);
+    code.*field = value;
+    return code;
+  };
+  const auto piece = [](const LiWuSE& gift) { return Gift(GiftTag::DailyPiece, gift); };
+  const auto follower = [](const LiWuSR& gift) { return Gift(GiftTag::DailyFollower, gift); };
+  const std::vector<std::int16_t> none(4, -10);
+  const std::vector<ShareEquip> forgeries = {
+      trade(&ShareEquip::ID, -1),
+      trade(&ShareEquip::ID, 30000),
+      trade(&ShareEquip::Level, 30000),
+      trade(&ShareEquip::BaseLevel, 6),
+      trade(&ShareEquip::SlitC, 5),
+      Gift(GiftTag::MonthlyPiece, std::string("not a record")),
+      piece({.PointList = {10, 10, 10}}),
+      piece({.PointList = {16, -10, -10, -10}}),
+      piece({.PointList = none, .BaseList = {32000}}),
+      piece({.PointList = none, .SlotList = {-9}}),
+      piece({.PointList = none, .EquipId = 30000}),
+      piece({.PointList = none, .Level = -1}),
+      follower({.RoleID = 30000}),
+      follower({.Pro = -1, .RoleID = kMage}),
+      follower({.RoleID = core::Game().NoRoleList.at(0).ID}),
+      follower({.Con = 53, .RoleID = kMage}),
+  };
+  const std::string before = SaveAdd();
+  for (const ShareEquip& code : forgeries) {
+    EXPECT_TRUE(Answers(code, kWrongCode)) << engine::ToJson(code);
+  }
+  for (const char* text : {"你好", "AAAAAAAAAAAAAAAAAAAAAA==", " "}) HaveEquipHash(text);
+  EXPECT_TRUE(SaveAdd() == before);
+}
+
+}  // namespace
+}  // namespace online::test
