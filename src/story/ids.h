@@ -25,7 +25,7 @@ inline constexpr int kLandOfGhosts = 16;
 
 // Dungeons.
 inline constexpr int kDemonNestDungeon = 0;
-inline constexpr int kRiftDepthsDungeon = 4;
+inline constexpr int kFireForgeDungeon = 4;
 
 // Enemies and teams.
 inline constexpr int kAmbusher = 3;

@@ -40,7 +40,7 @@ void Event23();  ///< The cemetery's rift.
 // fire_tribe.cpp
 void Event24();  ///< The fire-god tribe.
 void Plot14();   ///< The last rift.
-void Event26();  ///< The depths behind it.
+void Event26();  ///< The fire god's forge.
 void Event27();  ///< The road to the mountains of wrath.
 void Event28();  ///< The road to the land of ghosts.
 

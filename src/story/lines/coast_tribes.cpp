@@ -31,10 +31,10 @@ struct Demon {
 constexpr Demon kUndyingDemon{kSwampPriest, ids::kSwampDemonTeam,
                               "好的，我会派我最强力的追随者去战斗。",
                               "它最难缠的是再生，伤口转眼就会愈合，所以攻势一刻也不能停。"
-                              "看到它蓄力就赶紧换位，别站在它瞄准的地方。"};
+                              "它还会蓄力横扫、召出暗影之柱，看到脚下出现警示就赶紧换位。"};
 constexpr Demon kCrocodileDemon{kCrocodileChief, ids::kCrocodileDemonTeam, "好的，我会全力以赴的。",
-                                "它总是驱使着被控制的鳄鱼一起上。让最结实的人顶在前排，带上治疗，"
-                                "看到它蓄力就赶紧躲开。"};
+                                "它躲在鳄鱼身后放暗影箭，还会驱使鳄鱼发狂，最好先除掉鳄鱼。"
+                                "当心它吐出的腐沼，站在上面会中毒。"};
 
 void OfferFight(const Demon& demon, std::string plea, const Action& on_fight) {
   Speak(demon.asker, std::move(plea))

@@ -71,7 +71,7 @@ void Plot14() {
 }
 
 void Event26() {
-  if (Stage() >= 53) return field::GoFuBen(ids::kRiftDepthsDungeon);
+  if (Stage() >= 53) return field::GoFuBen(ids::kFireForgeDungeon);
   Speak(kNarrator, "这里太危险了还是赶快离开吧。").Choice("离开。");
 }
 
