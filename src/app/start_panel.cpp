@@ -24,6 +24,12 @@ class CloseWhenRunning : public engine::Behaviour {
   }
 };
 
+/// Offers the way in without an account for as long as there is none.
+class GuestOffer : public engine::Behaviour {
+ public:
+  void Update(float) override { node().At("Loading").SetActive(core::Game().TapID.empty()); }
+};
+
 void BeginWithWelcome() {
   StarGame();
   manor::GongGaoBTN();
@@ -46,7 +52,7 @@ void AddTitle(engine::Node& screen, std::shared_ptr<const engine::Illustration> 
   ui::AddImage(screen, "Picture", engine::kCanvas).SetIllustration(std::move(picture));
   ui::AddLabel(screen, "Title", {0, 690, 1000, 260}, kGameTitle, ui::kDisplay.Sized(184));
   ui::AddDivider(screen, {0, 555}, 700);
-  ui::AddLabel(screen, "Motto", {0, 505, 900, 60}, "重振庄园 · 集结随从 · 踏入迷雾",
+  ui::AddLabel(screen, "Motto", {0, 505, 900, 60}, "重振庄园 · 集结伙伴 · 踏入迷雾",
                ui::kOverlay.Sized(36));
 }
 
@@ -57,6 +63,9 @@ void BuildStartPanel(engine::Node& panel, const SceneButtons& buttons) {
       panel, "LoadGame", {0, -410, 520, 124}, "进入游戏", [load = buttons.load] { LoadGame(load); },
       ui::Emphasis::kPrimary);
   ui::AddButton(panel, "NewGame", {0, -555, 520, 104}, "新的游戏", NewGame);
+  // A game begun without an account is saved too, and only this button leads back to it.
+  ui::AddButton(panel, "Loading", {135, -764, 250, 90}, "游客进入", buttons.load);
+  panel.Add<GuestOffer>();
   ui::AddButton(panel, "DontID", {-370, -880, 260, 90}, "取消授权", DontID);
   ui::AddButton(panel, "UserCenter", {0, -880, 260, 90}, "用户中心", buttons.user_center);
   ui::AddButton(panel, "BackID", {370, -880, 260, 90}, "退出登录", online::BackID);

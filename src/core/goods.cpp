@@ -59,7 +59,7 @@ Goods GoodsOf(Resource resource) {
     case Resource::Fame:
       return {"名望", "Resource/Fame", "庄园在这片大陆上的名声。", game.MingWang};
     case Resource::Spirit:
-      return {"灵力", "Resource/Spirit", "用来提升随从的等级。", game.Exp};
+      return {"灵力", "Resource/Spirit", "用来提升追随者的等级。", game.Exp};
     case Resource::Aura:
       return {"异界气息", "Resource/Aura", "从异界带回的力量。", game.YiJieQiXi};
     case Resource::Crystal:

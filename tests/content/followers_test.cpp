@@ -35,6 +35,17 @@ TEST_F(FollowerContent, EveryProfessionHasThreeSkillsThatDescribeThemselves) {
   });
 }
 
+// A passive scales the skill's own value, so one left to the status's default would not grow.
+TEST_F(FollowerContent, StatusesThatAPassiveStrengthensHaveAValueOfTheirOwn) {
+  for (const int profession : {34, 36, 38, 42, 43}) {
+    for (const int id : game().ProfessionList.at(profession).Skills) {
+      const core::Skill& skill = game().SkillList.at(id);
+      if (skill.BuffId < 0 || game().BuffList.at(skill.BuffId).Value == 0) continue;
+      EXPECT_NE(skill.BuffValue, 0) << "Skills.json, row " << id << ", BuffValue";
+    }
+  }
+}
+
 TEST_F(FollowerContent, SkillsAndStatusesAreWhole) {
   ForEachRow("Skills", game().SkillList, &core::Skill::SkillId, [&](const core::Skill& row) {
     EXPECT_NE(row.SkillName, "") << "SkillName";

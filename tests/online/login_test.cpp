@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "core/hooks.h"
 #include "core/machine.h"
 #include "core/manage.h"
 #include "platform/cipher.h"
@@ -47,6 +48,18 @@ TEST_F(Login, AfterACancelNothingLoadsAndTheButtonAsksAgain) {
   TapAndWait("TapLoginBTN");
   TapAndWait("Accept");
   EXPECT_EQ(core::Game().SaveTapID, kAccount);
+}
+
+TEST_F(Login, AGameBegunWithoutAnAccountCanBeContinued) {
+  TapAndWait("Decline");
+  TapAndWait("StarPanle/NewGame");
+  core::Game().Glod = 321;
+  core::GameHooks().Save();
+
+  SetUp();
+  TapAndWait("Decline");
+  TapAndWait("StarPanle/Loading");
+  EXPECT_EQ(core::Game().Glod, 321);
 }
 
 TEST_F(Login, EveryRefusalClearsTheAccount) {

@@ -53,7 +53,7 @@ auto TapLogin::WhileAlive(void (TapLogin::*step)(Args...)) {
 
 void TapLogin::OnAttach() {
   message_ = &ui::AddLabel(node(), "TangKuang", {0, 62, 1000, 90}, {}, ui::kOverlay.Sized(32));
-  ui::AddButton(node(), "TapLoginBTN", {0, -34, 520, 90}, "登录账号", [this] { TapLoginBTN(); });
+  ui::AddButton(node(), "TapLoginBTN", {-135, -34, 250, 90}, "登录账号", [this] { TapLoginBTN(); });
 }
 
 void TapLogin::ST() {
