@@ -83,7 +83,8 @@ RoleEvent::RoleEvent(Arena& arena, model::RolePtr role, int team_number, int cel
   Reborn = SR->Reborn;
   HpNow = SR->HpNow;
   MpNow = static_cast<float>(OpeningEnergy(ProfessionID, SR->Mp));
-  actiontime = GaugeRate(0);
+  // The first gauge has no recovery time, and is stretched only where it would never fill.
+  actiontime = GaugeRate(0, -4 * SR->Level);
   for (const model::SoloEquipmentPoint& point : SR->BattlePoint) {
     const core::Affix& affix = game.AffixList.at(point.PointId);
     if (static_cast<model::AffixKind>(affix.AffixType) == model::AffixKind::BattleOnly) {
@@ -148,15 +149,15 @@ void RoleEvent::ApplyBattleAffix(const core::Affix& affix, int value) {
   }
 }
 
-float RoleEvent::GaugeRate(float recovery) const {
+float RoleEvent::GaugeRate(float recovery, int slow_speed) const {
   // The tens of the attack interval are whole seconds; the units are tenths that speed shortens.
   const int whole_seconds = SR->BaseTime / 10;
   const float fixed = recovery + static_cast<float>(whole_seconds);
   const float flexible = static_cast<float>(SR->BaseTime % 10) / 10;
   const auto scale = static_cast<float>(4 * SR->Level);
   const auto speed = static_cast<float>(Speed);
-  const float seconds = Speed > 0 ? fixed + flexible * scale / (speed + scale)
-                                  : (fixed + flexible) * (scale - speed) / scale;
+  const float seconds = Speed > slow_speed ? fixed + flexible * scale / (speed + scale)
+                                           : (fixed + flexible) * (scale - speed) / scale;
   return 1 / std::max(seconds, kShortestGaugeSeconds);
 }
 

@@ -91,7 +91,8 @@ class RoleEvent final : public Fighter {
   // role_event.cpp: entry, the cycle and incoming hits.
   void EnforceAttributeCap();
   void ApplyBattleAffix(const core::Affix& affix, int value);
-  float GaugeRate(float recovery) const;
+  /// At `slow_speed` or below, the whole time is stretched and not only its flexible part.
+  float GaugeRate(float recovery, int slow_speed = 0) const;
   void Fight(float seconds) override;
   void Act(float seconds);
   bool Dodges(int level);

@@ -30,7 +30,7 @@ engine::Action WhenIdle(engine::Action action) {
   };
 }
 
-/// What to do next: the stage's first open goal, or else its directions.
+/// What to do next: the stage's first open goal, or else the first paragraph of its directions.
 std::string NextGoal(const core::SoloTask& quest) {
   const core::TaskStage& stage = quest.Stage();
   const core::TaskCondition* talk = nullptr;
@@ -44,7 +44,7 @@ std::string NextGoal(const core::SoloTask& quest) {
       return fmt::format("{} {}/{}", goal.MiaoShu, progress, goal.Value);
     }
   }
-  return talk ? talk->MiaoShu : stage.StageMiaoShu;
+  return talk ? talk->MiaoShu : stage.StageMiaoShu.substr(0, stage.StageMiaoShu.find('\n'));
 }
 
 std::string QuestLine(const core::SoloTask& quest) {

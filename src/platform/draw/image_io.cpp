@@ -29,11 +29,11 @@ int BandCount(const Bitmap& bitmap) {
 /// Draws the rows from `top` to before `bottom`. Returns what went wrong, or nothing.
 std::string RasterizeBand(Bitmap& bitmap, std::string_view elements, engine::Vec2 size, int top,
                           int bottom) {
-  const std::string document = fmt::format(
-      R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}">)"
-      R"svg(<g transform="translate(0 {}) scale({:f} {:f})">{}</g></svg>)svg",
-      bitmap.width, bottom - top, -top, static_cast<float>(bitmap.width) / size.x,
-      static_cast<float>(bitmap.height) / size.y, elements);
+  const std::string document =
+      fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}">)"
+                  R"svg(<g transform="translate(0 {}) scale({:f} {:f})">{}</g></svg>)svg",
+                  bitmap.width, bottom - top, -top, static_cast<float>(bitmap.width) / size.x,
+                  static_cast<float>(bitmap.height) / size.y, elements);
   const Owned<SDL_RWops, SDL_RWclose> stream(
       SDL_RWFromConstMem(document.data(), static_cast<int>(document.size())));
   const Surface surface(IMG_LoadSizedSVG_RW(stream.get(), 0, 0));
