@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <tuple>
 
-#include "battle/state.h"
 #include "model/state.h"
 #include "playthrough/chores.h"
 #include "playthrough/interruptions.h"
@@ -47,6 +46,7 @@ auto Standing() {
 }  // namespace
 
 void Bot::Play() {
+  hands_.on_battle_over = [this](double seconds) { journal_.CountBattle(seconds); };
   hands_.Start();
   while (!AllQuestsAreDone()) {
     TakeTurn();
@@ -67,7 +67,7 @@ void Bot::TakeTurn() {
   doing_ = errand ? errand->name : "training";
   errand ? Run(*errand) : Train();
   just_saved_ = was_out && !core::Game().field;
-  NoticeWipe();
+  if (!model::State().DieRoleList.empty()) put_off_[doing_] = outings_ + kOutingsAfterWipe;
 }
 
 std::optional<Errand> Bot::NextErrand() const {
@@ -78,7 +78,7 @@ std::optional<Errand> Bot::NextErrand() const {
   });
   if (errands.empty()) return std::nullopt;
   return std::ranges::min(errands, {}, [](const Errand& errand) {
-    return std::tuple(!IsHere(errand), errand.level, errand.hard);
+    return std::tuple(!IsHere(errand), !errand.urgent, errand.level, errand.hard);
   });
 }
 
@@ -109,13 +109,6 @@ void Bot::Train() {
 }
 
 void Bot::GoHome() { Outing(hands_, true).GoHome(); }
-
-void Bot::NoticeWipe() {
-  if (model::State().DieRoleList.empty()) return;
-  const int leader = battle::State().FightEnemyTeam.EnemyIDList.at(0);
-  journal_.CountWipe(fmt::format("{} by {}", doing_, core::Game().EnemyList[leader].EnemeyName));
-  put_off_[doing_] = outings_ + kOutingsAfterWipe;
-}
 
 void Bot::RestartNowAndThen() {
   if (!just_saved_ || hands_.seconds() < last_restart_ + kSecondsBetweenRestarts) return;

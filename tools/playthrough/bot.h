@@ -28,7 +28,6 @@ class Bot {
   void Seek(const Errand& errand);
   void Train();
   void GoHome();
-  void NoticeWipe();
   void RestartNowAndThen();
 
   Hands& hands_;

@@ -33,16 +33,15 @@ bool IsOnlyHeldByBosses(Quarry quarry, const core::Map& map) {
 /// Collects the errands of one cause under its name.
 class Agenda {
  public:
-  Agenda(std::vector<Errand>& errands, std::string name)
-      : errands_(errands), name_(std::move(name)) {}
+  Agenda(std::vector<Errand>& errands, std::string name, bool urgent)
+      : errands_(errands), name_(std::move(name)), urgent_(urgent) {}
 
   /// Does nothing while the quarry is out of reach.
   void Seek(Quarry quarry, int battle_level = 0) {
     const std::optional<Source> source = BestSource(quarry, PartyLevel());
     if (!source) return;
     const int level = std::max(source->level, std::min<int>(battle_level, core::Game().WordLevel));
-    errands_.push_back({.kind = Errand::Kind::Seek,
-                        .name = name_,
+    Add({.kind = Errand::Kind::Seek,
                         .quarry = quarry,
                         .map = source->map,
                         .level = level,
@@ -50,16 +49,23 @@ class Agenda {
                                 IsOnlyHeldByBosses(quarry, core::Game().MapList[source->map])});
   }
   void Receive(int npc) {
-    errands_.push_back({.kind = Errand::Kind::Receive, .name = name_, .npc = npc});
+    Add({.kind = Errand::Kind::Receive, .npc = npc});
   }
   void Inspect(std::string building) {
-    errands_.push_back(
-        {.kind = Errand::Kind::Inspect, .name = name_, .building = std::move(building)});
+    Add(
+        {.kind = Errand::Kind::Inspect, .building = std::move(building)});
   }
 
  private:
+  void Add(Errand errand) {
+    errand.name = name_;
+    errand.urgent = urgent_;
+    errands_.push_back(std::move(errand));
+  }
+
   std::vector<Errand>& errands_;
   std::string name_;
+  bool urgent_;
 };
 
 bool IsDone(int quest) { return core::Quest(quest).State == QuestState::Done; }
@@ -132,15 +138,15 @@ std::vector<Errand> OpenErrands() {
   for (const core::SoloTask& quest : core::Game().SoloTaskList) {
     const int id = quest.task->TaskId;
     if (quest.State == QuestState::NotTaken) {
-      Agenda agenda(errands, fmt::format("the start of quest {}", id));
+      Agenda agenda(errands, fmt::format("the start of quest {}", id), false);
       Begin(agenda, id);
     } else if (quest.State == QuestState::InProgress) {
-      Agenda agenda(errands, fmt::format("quest {} stage {}", id, quest.StageNumber));
+      Agenda agenda(errands, fmt::format("quest {} stage {}", id, quest.StageNumber), id == kMainQuest);
       Pursue(agenda, quest);
     }
   }
   for (const model::RolePtr& member : Party()) {
-    Agenda agenda(errands, "a book for " + member->GetRoleName());
+    Agenda agenda(errands, "a book for " + member->GetRoleName(), true);
     FindBook(agenda, *member);
   }
   return errands;

@@ -27,6 +27,8 @@ struct Errand {
   int level = 0;
   /// It ends in a battle that the party should begin unhurt.
   bool hard = false;
+  /// It goes before the errands that are merely easier.
+  bool urgent = false;
 };
 
 std::vector<Errand> OpenErrands();

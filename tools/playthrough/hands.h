@@ -18,6 +18,11 @@ class Stuck : public std::runtime_error {
 /// The game, handled at a person's pace. Nothing else in this program changes it.
 class Hands : public harness::Game {
  public:
+  /// Whether followers are moved out of harm's way in battles.
+  bool dodges = true;
+  /// Told how long each battle took.
+  std::function<void(double seconds)> on_battle_over;
+
   /// Game time since the new game began, over all restarts.
   double seconds() const;
 

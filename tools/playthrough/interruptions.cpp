@@ -28,7 +28,7 @@ void Fight(Hands& hands) {
   const double start = hands.seconds();
   while (battle::InBattle()) {
     hands.Seconds(kReactionSeconds);
-    if (const auto move = harness::BestGridMove()) {
+    if (const auto move = harness::BestGridMove(); move && hands.dodges) {
       TapCell(hands, move->from);
       TapCell(hands, move->to);
     }
@@ -37,6 +37,7 @@ void Fight(Hands& hands) {
       if (battle::InBattle()) throw Stuck("a battle neither ends nor can be left");
     }
   }
+  hands.on_battle_over(hands.seconds() - start);
 }
 
 bool IsOffered(int choice) { return core::Dialogue().choice(choice).node().ActiveInScene(); }

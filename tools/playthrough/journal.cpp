@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "battle/state.h"
 #include "core/manage.h"
 #include "playthrough/party.h"
 
@@ -53,10 +54,14 @@ void Journal::CloseStage() {
   ++stage_;
 }
 
-void Journal::CountWipe(std::string_view errand) {
-  ++stage_wipes_;
-  ++wipes_;
-  Remark(fmt::format("wiped out during {}", errand));
+void Journal::CountBattle(double seconds) {
+  if (battles_++ == 0) first_battle_at_ = hands_.seconds() - seconds;
+  const bool wiped_out = Party().empty();
+  stage_wipes_ += wiped_out;
+  wipes_ += wiped_out;
+  const core::EnemyTeam& team = battle::State().FightEnemyTeam;
+  Remark(fmt::format("{} team {} {} in {:.0f} s", wiped_out ? "lost to" : "fought", team.EnemyTeamId,
+                     core::Game().EnemyList.at(team.EnemyIDList.at(0)).EnemeyName, seconds));
 }
 
 void Journal::Remark(std::string_view text) const {
@@ -67,6 +72,7 @@ void Journal::Remark(std::string_view text) const {
 }
 
 void Journal::PrintSummary() const {
+  fmt::print("{} battles, the first after {}\n", battles_, Clock(first_battle_at_));
   fmt::print("longest stage: {} with {:.1f} min; {} wipes; {} restarts\n", longest_stage_,
              longest_seconds_ / 60, wipes_, restarts_);
   fmt::print("finished in {:.1f} hours\n", hands_.seconds() / 3600);

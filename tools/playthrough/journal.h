@@ -11,12 +11,13 @@ namespace playthrough {
 /// Prints the run as it goes: a line for each stage of the main story and for each other quest.
 class Journal {
  public:
-  /// `verbose` also prints every errand.
+  /// `verbose` also prints every errand and battle.
   Journal(const Hands& hands, bool verbose) : hands_(hands), verbose_(verbose) {}
 
   /// Notices what has happened since the last call.
   void Update();
-  void CountWipe(std::string_view errand);
+  /// The last battle has ended, after `seconds`.
+  void CountBattle(double seconds);
   void CountRestart() { ++restarts_; }
   void Remark(std::string_view text) const;
   void PrintSummary() const;
@@ -36,6 +37,8 @@ class Journal {
   int stage_ = 0;
   int stage_wipes_ = 0;
   int wipes_ = 0;
+  int battles_ = 0;
+  double first_battle_at_ = 0;
   int restarts_ = 0;
   int longest_stage_ = 0;
   double longest_seconds_ = 0;

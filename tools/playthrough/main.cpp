@@ -26,17 +26,24 @@ void ReportStuck(Hands& hands, const Bot& bot, std::uint64_t seed, std::string_v
   fmt::print("  the screen is in {}\n", screenshot);
 }
 
-int Run(std::uint64_t seed, const std::filesystem::path& data_dir, bool verbose) {
+struct Arguments {
+  std::uint64_t seed = 1;
+  std::string data_dir;
+  bool verbose = false;
+  bool stand_still = false;
+};
+
+int Run(const Arguments& arguments) {
   Hands hands;
-  hands.options.seed = seed;
-  hands.options.data_dir = data_dir;
-  hands.options.settings.server_host.clear();
-  Journal journal(hands, verbose);
+  hands.options.seed = arguments.seed;
+  hands.options.data_dir = arguments.data_dir;
+  hands.dodges = !arguments.stand_still;
+  Journal journal(hands, arguments.verbose);
   Bot bot(hands, journal);
   try {
     bot.Play();
   } catch (const std::exception& error) {
-    ReportStuck(hands, bot, seed, error.what());
+    ReportStuck(hands, bot, arguments.seed, error.what());
     return 1;
   }
   journal.PrintSummary();
@@ -48,13 +55,12 @@ int Run(std::uint64_t seed, const std::filesystem::path& data_dir, bool verbose)
 
 int main(int argc, char** argv) {
   CLI::App options("Plays the whole game as a sensible player would.");
-  std::uint64_t seed = 1;
-  std::string data_dir;
-  bool verbose = false;
-  options.add_option("--seed", seed, "Decides every roll of the game");
-  options.add_option("--data-dir", data_dir, "An empty folder in which to keep the save")
+  playthrough::Arguments arguments;
+  options.add_option("--seed", arguments.seed, "Decides every roll of the game");
+  options.add_option("--data-dir", arguments.data_dir, "An empty folder in which to keep the save")
       ->check(CLI::ExistingDirectory);
-  options.add_flag("--verbose", verbose, "Also print every errand and wipe");
+  options.add_flag("--verbose", arguments.verbose, "Also print every errand and battle");
+  options.add_flag("--stand-still", arguments.stand_still, "Never move a follower in a battle");
   CLI11_PARSE(options, argc, argv);
-  return playthrough::Run(seed, data_dir, verbose);
+  return playthrough::Run(arguments);
 }
