@@ -17,6 +17,8 @@ namespace {
 constexpr double kSecondsBetweenRestarts = 40 * 60;
 constexpr double kPatienceSeconds = 3 * 3600;
 constexpr int kOutingsAfterWipe = 1;
+/// An errand this far below the party waits for the main story no longer.
+constexpr int kOverdueLevels = 2;
 /// The share of its life with which the party faces a hard battle.
 constexpr float kUnhurt = 0.9f;
 
@@ -78,7 +80,8 @@ std::optional<Errand> Bot::NextErrand() const {
   });
   if (errands.empty()) return std::nullopt;
   return std::ranges::min(errands, {}, [](const Errand& errand) {
-    return std::tuple(!IsHere(errand), !errand.urgent, errand.level, errand.hard);
+    const bool overdue = errand.level + kOverdueLevels <= PartyLevel();
+    return std::tuple(!IsHere(errand), !errand.urgent && !overdue, errand.level, errand.hard);
   });
 }
 

@@ -25,17 +25,14 @@ constexpr auto kStages = std::to_array<Stages>({
     {kMainQuest, 21, 21, {8}},  // The front.
     {kMainQuest, 23, 23, {8}},      {kMainQuest, 25, 25, {8}},
     {kMainQuest, 27, 27, {8}},      {kMainQuest, 29, 29, {19}},  // The palace.
-    {kMainQuest, 30, 30, {20, 30}},                              // The wind peak.
     {kMainQuest, 32, 32, {10}},                                  // The library.
     {kMainQuest, 34, 35, {18, 35}},                              // The bone demon.
     {kMainQuest, 36, 36, {21}},                                  // The tomb keepers.
     {kMainQuest, 38, 38, {21}},     {kMainQuest, 43, 45, {21}},
-    {kMainQuest, 46, 46, {23, 35}},  // The rift raid.
     {kMainQuest, 47, 47, {21}},     {kMainQuest, 49, 49, {21}},
     {kMainQuest, 50, 50, {24}},                                 // The fire god's tribe.
     {kMainQuest, 53, 53, {24}},     {kTowerQuest, 5, 5, {10}},  // The library.
     {kWorkshopQuest, 2, 2, {11}},                               // The imperial inscription tower.
-    {kKnightQuest, 2, 2, {14, 30}},                             // The demons' nest.
 });
 
 struct Offer {
@@ -47,6 +44,12 @@ constexpr auto kOffers = std::to_array<Offer>({{kRainbowQuest, 4},
                                                {kSoulQuest, 9},
                                                {kThiefQuest, 12},
                                                {kKnightQuest, 13}});
+
+struct Entrance {
+  int dungeon;
+  int event;
+};
+constexpr auto kEntrances = std::to_array<Entrance>({{0, 14}, {2, 20}, {3, 23}});
 
 struct Gate {
   int event;
@@ -66,6 +69,11 @@ std::optional<Direction> DirectionFor(int quest, int stage) {
 std::optional<int> OfferOf(int quest) {
   const auto* offer = std::ranges::find(kOffers, quest, &Offer::quest);
   return offer == kOffers.end() ? std::nullopt : std::optional(offer->event);
+}
+
+std::optional<int> EntranceOf(int dungeon) {
+  const auto* entrance = std::ranges::find(kEntrances, dungeon, &Entrance::dungeon);
+  return entrance == kEntrances.end() ? std::nullopt : std::optional(entrance->event);
 }
 
 bool IsPassable(const core::MapEvent& exit) {

@@ -37,6 +37,8 @@ struct Direction {
 std::optional<Direction> DirectionFor(int quest, int stage);
 /// The event point at which a quest is offered.
 std::optional<int> OfferOf(int quest);
+/// The event point that leads into a dungeon.
+std::optional<int> EntranceOf(int dungeon);
 /// Whether the story lets the party through an exit of a map yet.
 bool IsPassable(const core::MapEvent& exit);
 /// Whether a choice is one that a quest's text asks for.

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "playthrough/directions.h"
 #include "playthrough/gear.h"
@@ -21,6 +22,8 @@ constexpr int kTimeToRebuild = 9;
 constexpr int kInscriberJoined = 4;
 /// The stage of the main story that waits for the tower's quest.
 constexpr int kAwakening = 38;
+/// The stage whose ritual makes every enemy of the world stronger, those of open quests too.
+constexpr int kFirstRitual = 43;
 
 bool IsOnlyHeldByBosses(Quarry quarry, const core::Map& map) {
   const auto ordinary_source = [&](const core::EnemyTeam& team) {
@@ -42,18 +45,15 @@ class Agenda {
     if (!source) return;
     const int level = std::max(source->level, std::min<int>(battle_level, core::Game().WordLevel));
     Add({.kind = Errand::Kind::Seek,
-                        .quarry = quarry,
-                        .map = source->map,
-                        .level = level,
-                        .hard = battle_level > 0 ||
-                                IsOnlyHeldByBosses(quarry, core::Game().MapList[source->map])});
+         .quarry = quarry,
+         .map = source->map,
+         .level = level,
+         .hard =
+             battle_level > 0 || IsOnlyHeldByBosses(quarry, core::Game().MapList[source->map])});
   }
-  void Receive(int npc) {
-    Add({.kind = Errand::Kind::Receive, .npc = npc});
-  }
+  void Receive(int npc) { Add({.kind = Errand::Kind::Receive, .npc = npc}); }
   void Inspect(std::string building) {
-    Add(
-        {.kind = Errand::Kind::Inspect, .building = std::move(building)});
+    Add({.kind = Errand::Kind::Inspect, .building = std::move(building)});
   }
 
  private:
@@ -69,6 +69,10 @@ class Agenda {
 };
 
 bool IsDone(int quest) { return core::Quest(quest).State == QuestState::Done; }
+
+bool SideQuestsAreDone() {
+  return std::ranges::all_of(std::views::iota(+kGuardQuest, kKnightQuest + 1), IsDone);
+}
 
 /// Goes for the materials that a stage lacks; false when it lacks none.
 bool Gather(Agenda& agenda, const core::TaskStage& stage) {
@@ -86,6 +90,7 @@ void Pursue(Agenda& agenda, const core::SoloTask& quest) {
   const int id = quest.task->TaskId;
   const core::TaskStage& stage = quest.Stage();
   if (id == kMainQuest && quest.StageNumber == kAwakening && !IsDone(kTowerQuest)) return;
+  if (id == kMainQuest && quest.StageNumber == kFirstRitual && !SideQuestsAreDone()) return;
   if (Gather(agenda, stage)) return;
   if (const std::optional<Direction> direction = DirectionFor(id, quest.StageNumber)) {
     return agenda.Seek({Kind::Event, direction->event}, direction->battle_level);
@@ -96,6 +101,9 @@ void Pursue(Agenda& agenda, const core::SoloTask& quest) {
     if (quest.ItemValue.at(i) >= goal.Value) continue;
     if (goal.TaskType == ConditionKind::Kill) agenda.Seek({Kind::Enemy, goal.Id});
     if (goal.TaskType == ConditionKind::Plot) agenda.Seek({Kind::Plot, goal.Id});
+    if (goal.TaskType == ConditionKind::Dungeon) {
+      agenda.Seek({Kind::Event, EntranceOf(goal.Id).value()}, core::Game().WordLevel);
+    }
   }
 }
 
@@ -141,7 +149,8 @@ std::vector<Errand> OpenErrands() {
       Agenda agenda(errands, fmt::format("the start of quest {}", id), false);
       Begin(agenda, id);
     } else if (quest.State == QuestState::InProgress) {
-      Agenda agenda(errands, fmt::format("quest {} stage {}", id, quest.StageNumber), id == kMainQuest);
+      Agenda agenda(errands, fmt::format("quest {} stage {}", id, quest.StageNumber),
+                    id == kMainQuest);
       Pursue(agenda, quest);
     }
   }

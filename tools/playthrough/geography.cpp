@@ -5,6 +5,7 @@
 
 #include "field/map_data.h"
 #include "playthrough/directions.h"
+#include "playthrough/party.h"
 
 namespace playthrough {
 namespace {
@@ -32,8 +33,6 @@ int Risen(int level) {
   const int world = core::Game().WordLevel;
   return world > kFirstWorldLevel ? std::max(level, world) : level;
 }
-
-int Attainable(int level) { return std::min<int>(level, core::Game().WordLevel); }
 
 auto LeaderLife(const core::EnemyTeam& team) {
   return core::Game().EnemyList.at(team.EnemyIDList.front()).Hp;
@@ -127,10 +126,13 @@ bool IsFormidable(const core::EnemyTeam& team, const core::Map& map) {
 
 int LevelToBeat(const core::EnemyTeam& team, const core::Map& map) {
   if (!IsFormidable(team, map)) return LevelToRoam(map);
-  return Attainable(Risen(std::max(team.EnemyLevel, map.MapLevel)));
+  return std::min<int>(Risen(std::max(team.EnemyLevel, map.MapLevel)), core::Game().WordLevel);
 }
 
-int LevelToRoam(const core::Map& map) { return Attainable(Risen(map.MapLevel) - kHeadStart); }
+int LevelToRoam(const core::Map& map) {
+  // A party that waits for a book must still be able to go and find it.
+  return std::min(Risen(map.MapLevel) - kHeadStart, PartyLevelCap());
+}
 
 std::optional<Source> BestSource(Quarry quarry, int level) {
   const std::vector<const core::Map*> maps = MapsInReach();

@@ -32,10 +32,11 @@ void Fight(Hands& hands) {
       TapCell(hands, move->from);
       TapCell(hands, move->to);
     }
-    if (battle::InBattle() && hands.seconds() > start + kStalemateSeconds) {
+    const bool may_flee = battle::InBattle() && !core::Game().fuben;
+    if (may_flee && hands.seconds() > start + kStalemateSeconds) {
       hands.Tap("Battle/Escape");
-      if (battle::InBattle()) throw Stuck("a battle neither ends nor can be left");
     }
+    if (hands.seconds() > start + kLongestInterruption) throw Stuck("a battle never ends");
   }
   hands.on_battle_over(hands.seconds() - start);
 }

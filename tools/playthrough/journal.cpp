@@ -60,8 +60,9 @@ void Journal::CountBattle(double seconds) {
   stage_wipes_ += wiped_out;
   wipes_ += wiped_out;
   const core::EnemyTeam& team = battle::State().FightEnemyTeam;
-  Remark(fmt::format("{} team {} {} in {:.0f} s", wiped_out ? "lost to" : "fought", team.EnemyTeamId,
-                     core::Game().EnemyList.at(team.EnemyIDList.at(0)).EnemeyName, seconds));
+  Remark(fmt::format("{} team {} {} in {:.0f} s", wiped_out ? "lost to" : "fought",
+                     team.EnemyTeamId, core::Game().EnemyList.at(team.EnemyIDList.at(0)).EnemeyName,
+                     seconds));
 }
 
 void Journal::Remark(std::string_view text) const {

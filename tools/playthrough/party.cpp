@@ -22,6 +22,14 @@ bool IsHealer(const SoloRole& role) { return role.Kind() == ProfessionKind::Heal
 /// Companions of the story outgrow hirelings; among equals, training is not thrown away.
 auto Merit(const RolePtr& role) { return std::tuple(role->NoDelete, role->Level, role->war); }
 
+template <class Measure, class Number = std::invoke_result_t<Measure, const SoloRole&>>
+Number PartyMean(Measure measure) {
+  const std::vector<RolePtr> party = Party();
+  Number total = 0;
+  for (const RolePtr& member : party) total += measure(*member);
+  return party.empty() ? 0 : total / static_cast<Number>(party.size());
+}
+
 }  // namespace
 
 std::vector<RolePtr> Party() {
@@ -33,17 +41,17 @@ std::vector<RolePtr> Party() {
 }
 
 int PartyLevel() {
-  const std::vector<RolePtr> party = Party();
-  int total = 0;
-  for (const RolePtr& member : party) total += member->Level;
-  return party.empty() ? 0 : total / static_cast<int>(party.size());
+  return PartyMean([](const SoloRole& role) { return role.Level; });
+}
+
+int PartyLevelCap() {
+  return PartyMean([](const SoloRole& role) -> int {
+    return NeedsAdvancing(role) && !OpenCareer(role) ? role.Level : core::Game().WordLevel;
+  });
 }
 
 float PartyHealth() {
-  const std::vector<RolePtr> party = Party();
-  float total = 0;
-  for (const RolePtr& member : party) total += member->HpNow / static_cast<float>(member->HP);
-  return party.empty() ? 0 : total / static_cast<float>(party.size());
+  return PartyMean([](const SoloRole& role) { return role.HpNow / static_cast<float>(role.HP); });
 }
 
 bool IsHunter(const SoloRole& role) { return role.Base() == model::BaseClass::Hunter; }

@@ -13,6 +13,8 @@ namespace playthrough {
 std::vector<model::RolePtr> Party();
 /// Their mean level; 0 without members.
 int PartyLevel();
+/// The mean level that they can reach with the books at hand.
+int PartyLevelCap();
 /// The mean share of life that they have left.
 float PartyHealth();
 
