@@ -17,8 +17,9 @@ namespace {
 constexpr double kSecondsBetweenRestarts = 40 * 60;
 constexpr double kPatienceSeconds = 3 * 3600;
 constexpr int kOutingsAfterWipe = 1;
-/// An errand this far below the party waits for the main story no longer.
+/// An errand this far below the party goes before the main story, unless that has waited this long.
 constexpr int kOverdueLevels = 2;
+constexpr double kStoryWaitsSeconds = 10 * 60;
 /// The share of its life with which the party faces a hard battle.
 constexpr float kUnhurt = 0.9f;
 
@@ -79,8 +80,9 @@ std::optional<Errand> Bot::NextErrand() const {
     return errand.level > PartyLevel() || (wait != put_off_.end() && outings_ < wait->second);
   });
   if (errands.empty()) return std::nullopt;
-  return std::ranges::min(errands, {}, [](const Errand& errand) {
-    const bool overdue = errand.level + kOverdueLevels <= PartyLevel();
+  const bool story_can_wait = journal_.SecondsInStage() < kStoryWaitsSeconds;
+  return std::ranges::min(errands, {}, [story_can_wait](const Errand& errand) {
+    const bool overdue = story_can_wait && errand.level + kOverdueLevels <= PartyLevel();
     return std::tuple(!IsHere(errand), !errand.urgent && !overdue, errand.level, errand.hard);
   });
 }

@@ -68,8 +68,11 @@ std::optional<int> OfferToTake() {
 }
 
 bool ShouldRefresh() {
-  // A hunter who is on offer is worth saving up for.
-  const auto on_offer = [](const RolePtr& offer) { return IsHunter(*offer); };
+  // Worth waiting for: a cheap hunter, or one for whom the story will bring a token.
+  const auto on_offer = [](const RolePtr& offer) {
+    return IsHunter(*offer) &&
+           (offer->Grade < manor::kFirstTokenGrade || offer->Grade == model::kTopGrade);
+  };
   return !HasHunter() && std::ranges::none_of(model::State().PubRuleList, on_offer) &&
          core::Game().Glod >= manor::kRefreshPrice + kHiringPurse;
 }

@@ -18,7 +18,7 @@ struct Stages {
 constexpr auto kStages = std::to_array<Stages>({
     {kMainQuest, 9, 10, {0, 3}},    // The ambush at the forest's edge.
     {kMainQuest, 11, 11, {1}},      // The empire's gate.
-    {kMainQuest, 13, 13, {2, 13}},  // The swamp tribe.
+    {kMainQuest, 13, 13, {2, 12}},  // The swamp tribe.
     {kMainQuest, 14, 14, {2}},      {kMainQuest, 15, 16, {3, 14}},  // The crocodile tribe.
     {kMainQuest, 17, 17, {3}},      {kMainQuest, 18, 18, {2}},
     {kMainQuest, 20, 20, {7}},  // The beast king's tribe.

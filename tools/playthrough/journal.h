@@ -22,6 +22,7 @@ class Journal {
   void Remark(std::string_view text) const;
   void PrintSummary() const;
 
+  double SecondsInStage() const { return hands_.seconds() - stage_began_; }
   /// Game time since a quest last moved on.
   double SecondsWithoutProgress() const { return hands_.seconds() - progressed_at_; }
 
