@@ -58,6 +58,10 @@ class Dungeon : public FieldTest {
 TEST_F(Dungeon, TheClearGrantsTheLootOfItsBattlesAndCountsEverywhere) {
   constexpr int kWindPeakStage = 30;
   core::MainStory().SetStage(kWindPeakStage);
+  for (const core::TaskCondition& goal : core::MainStory().Stage().TaskConditionList) {
+    if (goal.TaskType != core::ConditionKind::Kill) continue;
+    for (int kill = 0; kill < goal.Value; ++kill) core::TickQuests(goal.Id, goal.TaskType);
+  }
   core::DayTask& daily = game().DailyTask.emplace_back();
   daily.DayTaskConditionList = {
       {core::ConditionKind::Dungeon, ids::kWindPeakDungeon, 0, 2, "山洞"}};

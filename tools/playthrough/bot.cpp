@@ -7,7 +7,7 @@
 
 #include "model/state.h"
 #include "playthrough/chores.h"
-#include "playthrough/interruptions.h"
+#include "playthrough/directions.h"
 #include "playthrough/outing.h"
 #include "playthrough/party.h"
 
@@ -117,6 +117,8 @@ void Bot::GoHome() { Outing(hands_, true).GoHome(); }
 
 void Bot::RestartNowAndThen() {
   if (!just_saved_ || hands_.seconds() < last_restart_ + kSecondsBetweenRestarts) return;
+  // Loading at the last stage raises the world level ahead of its ritual.
+  if (core::MainStory().StageNumber == kLastRitual) return;
   doing_ = "a restart";
   const auto before = Standing();
   hands_.QuitAndResume();

@@ -9,6 +9,7 @@
 #include "manor/followers/rules.h"
 #include "manor/state.h"
 #include "model/state.h"
+#include "playthrough/directions.h"
 #include "playthrough/interruptions.h"
 #include "playthrough/party.h"
 #include "playthrough/training.h"
@@ -43,7 +44,8 @@ void ReviveTheFallen(Hands& hands) {
 }
 
 bool HasHunter() {
-  return std::ranges::any_of(BestParty(), [](const RolePtr& role) { return IsHunter(*role); });
+  return std::ranges::any_of(model::State().SoloRoleList,
+                             [](const RolePtr& role) { return IsHunter(*role); });
 }
 
 int PriceOf(const model::SoloRole& offer) {
@@ -52,11 +54,14 @@ int PriceOf(const model::SoloRole& offer) {
   return token || manor::State().FreeAddRole ? 0 : manor::RecruitPrice(offer.Grade);
 }
 
-/// A hunter is wanted for good; any other attacker only until there is one.
+/// A hunter is wanted for good, any other attacker only to fill a gap.
 bool IsWanted(const model::SoloRole& offer) {
   if (!IsAttacker(offer)) return false;
   if (IsHunter(offer)) return !HasHunter();
-  return std::ranges::none_of(BestParty(), [](const RolePtr& role) { return IsAttacker(*role); });
+  const auto attackers =
+      std::ranges::count_if(BestParty(), [](const RolePtr& role) { return IsAttacker(*role); });
+  // One place is kept for the dwarf.
+  return attackers < (IsDone(kGourmetQuest) ? 2 : 1);
 }
 
 std::optional<int> OfferToTake() {

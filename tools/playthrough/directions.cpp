@@ -59,6 +59,8 @@ constexpr auto kGates = std::to_array<Gate>({{0, 11}, {1, 28}, {18, 36}, {27, 52
 
 }  // namespace
 
+bool IsDone(int quest) { return core::Quest(quest).State == core::QuestState::Done; }
+
 std::optional<Direction> DirectionFor(int quest, int stage) {
   for (const Stages& row : kStages) {
     if (row.quest == quest && row.first <= stage && stage <= row.last) return row.direction;

@@ -21,11 +21,17 @@ enum QuestId {
   kKnightQuest,
 };
 
+/// The stage of the main story whose ritual makes every enemy of the world stronger.
+inline constexpr int kFirstRitual = 43;
+inline constexpr int kLastRitual = 53;
+
 inline constexpr int kRainbowSword = 32;
 /// The profession that can follow the thief.
 inline constexpr int kTracker = 17;
 /// The thief only robs the rich.
 inline constexpr int kThiefsBait = 1000;
+
+bool IsDone(int quest);
 
 /// An event point that a stage's text sends the player to.
 struct Direction {

@@ -22,8 +22,6 @@ constexpr int kTimeToRebuild = 9;
 constexpr int kInscriberJoined = 4;
 /// The stage of the main story that waits for the tower's quest.
 constexpr int kAwakening = 38;
-/// The stage whose ritual makes every enemy of the world stronger, those of open quests too.
-constexpr int kFirstRitual = 43;
 
 bool IsOnlyHeldByBosses(Quarry quarry, const core::Map& map) {
   const auto ordinary_source = [&](const core::EnemyTeam& team) {
@@ -67,8 +65,6 @@ class Agenda {
   std::string name_;
   bool urgent_;
 };
-
-bool IsDone(int quest) { return core::Quest(quest).State == QuestState::Done; }
 
 bool SideQuestsAreDone() {
   return std::ranges::all_of(std::views::iota(+kGuardQuest, kKnightQuest + 1), IsDone);

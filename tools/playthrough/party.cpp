@@ -22,6 +22,17 @@ bool IsHealer(const SoloRole& role) { return role.Kind() == ProfessionKind::Heal
 /// Companions of the story outgrow hirelings; among equals, training is not thrown away.
 auto Merit(const RolePtr& role) { return std::tuple(role->NoDelete, role->Level, role->war); }
 
+/// Whether it is time to train a hunter from the start, in place of the best attacker on the bench.
+bool CanAffordNewcomer(const std::vector<RolePtr>& bench) {
+  constexpr int kIdleSpirit = 3500;
+  const auto seasoned = [](const RolePtr& role) {
+    return IsAttacker(*role) && role->Level > kLevelsPerRank;
+  };
+  return std::ranges::none_of(bench, seasoned) || core::MainStory().StageNumber >= kFirstRitual ||
+         (PartyLevel() == core::Game().WordLevel && core::Game().Exp >= kIdleSpirit) ||
+         std::ranges::any_of(Party(), [](const RolePtr& role) { return IsHunter(*role); });
+}
+
 template <class Measure, class Number = std::invoke_result_t<Measure, const SoloRole&>>
 Number PartyMean(Measure measure) {
   const std::vector<RolePtr> party = Party();
@@ -75,7 +86,9 @@ std::vector<RolePtr> BestParty() {
   pick(IsTank);
   pick(IsHealer);
   pick(IsAttacker);
-  if (!pick(IsHunter)) pick(IsAttacker);
+  // The last place stays with whoever has been trained for it.
+  std::ranges::stable_sort(bench, std::greater(), &SoloRole::Level);
+  if (!(CanAffordNewcomer(bench) && pick(IsHunter))) pick(IsAttacker);
   return party;
 }
 
