@@ -205,6 +205,10 @@ TEST_F(ForgeTest, SlowFramesAreNotTakenForCheating) {
     machine().now += std::chrono::seconds(2);
     engine::Current().Step(engine::kLongestFrame);
   }
+  // A stall early in a frame reaches the frame time one frame late.
+  machine().now += std::chrono::seconds(30);
+  engine::Current().Step(0);
+  engine::Current().Step(engine::kLongestFrame);
   SkipToEdging();
   Tap(ButtonOf(Finish));
   EXPECT_EQ(Weapons().size(), 1U);

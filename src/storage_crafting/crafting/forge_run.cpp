@@ -68,7 +68,10 @@ ForgeRun::ForgeRun(int target_temperature, bool forging_day)
 ForgeFeedback ForgeRun::Advance(float seconds) {
   if (!star) return {};
   bar += seconds * speed;
-  if (bar <= kBarEnd) return {};
+  return bar > kBarEnd ? ActionEnd() : ForgeFeedback{};
+}
+
+ForgeFeedback ForgeRun::ActionEnd() {
   ChangeLevel(-5);
   ChangePinZhi(-5);
   EndTurn(kGentleSpeed);
@@ -149,7 +152,7 @@ void ForgeRun::Fail(ForgeFailure reason) {
 ForgeFeedback ForgeRun::Apply(Action action) {
   switch (action) {
     case Action::Rest:
-      return Rest();
+      return XiuXi();
     case Action::StrongFire:
       return StrongFire();
     case Action::LowFire:
@@ -183,7 +186,7 @@ ForgeFeedback ForgeRun::Apply(Action action) {
   return {};
 }
 
-ForgeFeedback ForgeRun::Rest() {
+ForgeFeedback ForgeRun::XiuXi() {
   if (!Hit()) {
     ChangePinZhi(-5);
     return {{kQualityDown}, kMissSound};

@@ -99,8 +99,10 @@ class ForgeRun {
   /// What a hit is worth: a tenth of `scale` at the band's centre, nothing at its edge.
   int Gain(float scale) const;
 
+  /// The timeout: the bar has run off the end.
+  ForgeFeedback ActionEnd();
   ForgeFeedback Apply(ForgeAction action);
-  ForgeFeedback Rest();
+  ForgeFeedback XiuXi();  ///< The rest.
   ForgeFeedback StrongFire();
   ForgeFeedback LowFire();
   ForgeFeedback Reagent();

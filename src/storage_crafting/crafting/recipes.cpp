@@ -43,7 +43,8 @@ std::vector<UseRawItem> PlainCosts(const Formula& recipe) {
   return costs;
 }
 
-bool InStock(const Formula& recipe) {
+/// Whether every cost is in stock.
+bool UserItemChange(const Formula& recipe) {
   return core::CanPay(PlainCosts(recipe)) &&
          std::ranges::all_of(recipe.UseItemList, [&recipe](const UseRawItem& cost) {
            return CostGoods(recipe, cost).held >= cost.Value;
@@ -117,7 +118,7 @@ std::vector<Formula> RuneRecipes() {
 
 Refusal CheckRecipe(const Formula& recipe) {
   if (!MakesPiece(recipe) && !MakesItem(recipe)) return "该物品无法制作";
-  if (!InStock(recipe)) return "材料不足";
+  if (!UserItemChange(recipe)) return "材料不足";
   if (MakesItem(recipe) && ProductStock(recipe).GetValue() >= kProductionLimit) {
     return "该物品已达到上限";
   }

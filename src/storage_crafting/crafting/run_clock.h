@@ -9,16 +9,17 @@ class RunClock {
  public:
   using Time = std::chrono::system_clock::time_point;
 
-  explicit RunClock(Time start) : start_(start), last_frame_(start) {}
+  explicit RunClock(Time start) : StarTime(start), last_frame_(start) {}
 
   void Tick(float frame_time, Time now);
   /// Whether the two agree to within a tenth.
   bool Plausible() const;
 
  private:
-  Time start_;
+  Time StarTime;  ///< When the run began.
   Time last_frame_;
-  double alltime_ = 0;  ///< The seconds that the frames account for.
+  double alltime = 0;  ///< The seconds that the frames account for.
+  double overrun_ = 0;  ///< What the last frame took beyond its frame time.
 };
 
 }  // namespace storage

@@ -103,12 +103,12 @@ void TailorShop::BuildCloth() {
 
 void TailorShop::Set(const core::Formula& formula) {
   product_ = formula.ItemID;
-  world_level_ = core::Game().WordLevel;
+  WorksTopLevel = core::Game().WordLevel;
   panel_->At<ui::Tile>("ItemImage")
       .Set(model::PieceSprite(core::Game().EquipmentList.at(product_)), ui::kTrim);
   ChangeLevel(1 - level_);
   ChangePinZhi(-quality_);
-  ChangeLCD(-fluency_);
+  ChangeLCD(-LCD);
   ChangeMp(kFull - energy_);
   start_ = true;
 }
@@ -119,9 +119,9 @@ void TailorShop::ChangeLevel(int amount) {
 }
 
 void TailorShop::ChangeLCD(int amount) {
-  fluency_ = std::clamp(fluency_ + amount, 0, kFull);
-  panel_->At<Text>("LCDText").text = fmt::format("流畅度：{0}", fluency_);
-  panel_->At<ui::Bar>("LCDSlider").Set(static_cast<float>(fluency_) / kFull);
+  LCD = std::clamp(LCD + amount, 0, kFull);
+  panel_->At<Text>("LCDText").text = fmt::format("流畅度：{0}", LCD);
+  panel_->At<ui::Bar>("LCDSlider").Set(static_cast<float>(LCD) / kFull);
 }
 
 void TailorShop::ChangePinZhi(int amount) {
@@ -156,8 +156,8 @@ void TailorShop::FollowPointer() {
 
   const Node* hit = input.RayCast(input.pointer());
   const bool on_point = hit && hit->tag == kPointTag;
-  if (on_point && !on_point_) AddPoint(*hit->parent());
-  on_point_ = on_point;
+  if (on_point && !dianliang) AddPoint(*hit->parent());
+  dianliang = on_point;
   if (!stroke_.empty()) StretchLine(*loose_end_, last_point_, pointer, kThreadThickness);
 }
 
@@ -200,7 +200,7 @@ engine::Routine TailorShop::Banner(std::string text) {
 }
 
 void TailorShop::ClearLine() {
-  touch_ = on_point_ = false;
+  touch_ = dianliang = false;
   loose_end_->SetActive(false);
   line_list_->DestroyChildren();
   stroke_.clear();
@@ -210,7 +210,7 @@ void TailorShop::NewItem() {
   if (!start_) return;
   start_ = false;
   banner_->text = "<color=green>打造\n完成</color>";
-  node().Start(Over(node(), DeliverWork(product_, {quality_, level_}, world_level_)));
+  node().Start(Over(node(), DeliverWork(product_, {quality_, level_}, WorksTopLevel)));
 }
 
 }  // namespace storage

@@ -46,13 +46,13 @@ class TailorShop : public engine::Behaviour {
   engine::Vec2 last_pointer_;
   bool start_ = false;     ///< Input is accepted.
   bool touch_ = false;     ///< The pointer has been down during this stroke.
-  bool on_point_ = false;  ///< It still rests on the point counted last.
+  bool dianliang = false;  ///< It still rests on the point counted last.
 
   int product_ = 0;
-  int world_level_ = 0;
+  int WorksTopLevel = 0;  ///< The world level when the recipe was set.
   int level_ = 1;
   int quality_ = 0;
-  int fluency_ = 0;
+  int LCD = 0;  ///< Fluency.
   int energy_ = 0;
 };
 

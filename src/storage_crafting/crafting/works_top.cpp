@@ -44,7 +44,7 @@ void WorksTop::OnAttach() {
 
 void WorksTop::Set(const core::Formula& formula) {
   product_ = formula.ItemID;
-  world_level_ = core::Game().WordLevel;
+  WorksTopLevel = core::Game().WordLevel;
   run_.emplace(formula.WenDu, IsForgingDay());
   clock_.emplace(Now());
   const core::Equipment& row = core::Game().EquipmentList.at(product_);
@@ -81,9 +81,9 @@ void WorksTop::Press(int button) {
   const ForgeStage stage = run_->Stage;
   Present(run_->Press(action));
   if (run_->failure == ForgeFailure::Exhausted) {
-    End("<size=150><color=red>体力耗尽\n制作结束</color></size>", kNothingMade);
+    WorksOver("<size=150><color=red>体力耗尽\n制作结束</color></size>", kNothingMade);
   } else if (run_->failure == ForgeFailure::Lightning) {
-    End("<size=150><color=red>引雷失败\n制作结束</color></size>", kNothingMade);
+    WorksOver("<size=150><color=red>引雷失败\n制作结束</color></size>", kNothingMade);
   } else if (run_->Stage != stage) {
     countdown_ = node().Start(StarNextStage());
   }
@@ -102,13 +102,13 @@ void WorksTop::SoundStar(std::string_view sound) {
 
 void WorksTop::NewItem() {
   engine::PlaySound("Sound/DiLing");
-  if (!clock_->Plausible()) return End("<color=red>请勿\n作弊</color>", kNothingMade);
+  if (!clock_->Plausible()) return WorksOver("<color=red>请勿\n作弊</color>", kNothingMade);
   if (!run_->star) return;
-  End("<color=green>打造\n完成</color>",
-      DeliverWork(product_, {run_->PinZhi, run_->Level}, world_level_));
+  WorksOver("<color=green>打造\n完成</color>",
+      DeliverWork(product_, {run_->PinZhi, run_->Level}, WorksTopLevel));
 }
 
-void WorksTop::End(std::string banner, std::string message) {
+void WorksTop::WorksOver(std::string banner, std::string message) {
   over_ = true;
   run_->star = false;
   countdown_.Stop();

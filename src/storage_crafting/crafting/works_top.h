@@ -32,14 +32,15 @@ class WorksTop : public engine::Behaviour {
   engine::Routine StarNextStage();
   /// The finish: turns the run into a piece.
   void NewItem();
-  void End(std::string banner, std::string message);
+  /// Ends the run, with or without a piece.
+  void WorksOver(std::string banner, std::string message);
 
   ForgeView* view_ = nullptr;
   std::optional<ForgeRun> run_;
   std::optional<RunClock> clock_;
   engine::RoutineHandle countdown_;
   int product_ = 0;
-  int world_level_ = 0;  ///< At the start of the run.
+  int WorksTopLevel = 0;  ///< The world level at the start of the run.
   int usual_frame_rate_ = 0;
   bool over_ = false;
   std::string_view sound_ = "Sound/Ping";

@@ -94,18 +94,18 @@ void EquipmentChange::FindEquip() {
   list_->Offer(filter_->criteria().Apply(stored),
                stored.empty() ? "仓库里没有" + PartName(part) + "装备" : kNoMatchText,
                [this](const model::PiecePtr& piece) { SetNewE(piece); });
-  list_->Choose(candidate_);
+  list_->Choose(NewSE);
 }
 
 void EquipmentChange::SetNewE(const model::PiecePtr& piece) {
-  candidate_ = piece;
+  NewSE = piece;
   ShowPiece(panel_->At("New"), *piece);
   panel_->At("New").SetActive(true);
   panel_->At("Hint").SetActive(false);
 }
 
 void EquipmentChange::ChangeNewE() {
-  if (!Refused(Equip(*role_, slot_, candidate_))) Finish();
+  if (!Refused(Equip(*role_, slot_, NewSE))) Finish();
 }
 
 void EquipmentChange::TuoXia() {

@@ -29,7 +29,7 @@ class EquipmentChange : public engine::Component {
 
   model::RolePtr role_;
   model::Slot slot_ = model::Slot::Head;
-  model::PiecePtr candidate_;
+  model::PiecePtr NewSE;  ///< The chosen candidate.
   engine::Action on_changed_;
 
   engine::Node* panel_ = nullptr;

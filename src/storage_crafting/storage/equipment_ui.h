@@ -23,6 +23,8 @@ class EquipmentUI : public engine::Component {
   void SetSJSP(model::PiecePtr piece);
 
   void ShowNewMarker(bool shown);
+  /// Tells a worn piece from the stored ones in the same list.
+  void ShowWornMarker();
   void ShowChosen(bool chosen);
 
   const model::PiecePtr& piece() const { return piece_; }

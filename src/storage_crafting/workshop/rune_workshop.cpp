@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/ui/confirm_dialog.h"
+#include "storage_crafting/storage/part_lists.h"
 #include "storage_crafting/storage/piece_text.h"
 
 namespace storage {
@@ -84,6 +85,7 @@ void RuneWorkshop::ListCandidates() {
   list_->Show(station_.candidates(), station_.empty_text,
               [this](EquipmentUI& tile, const model::PiecePtr& piece) {
                 tile.OnleSet(piece);
+                if (!IsStored(piece)) tile.ShowWornMarker();
                 tile.button().Bind([this, piece] { Choose(piece); });
               });
   list_->Choose(target_);

@@ -53,6 +53,7 @@ void PreviewRune(RuneWorkshop& panel, int socket, int rune) {
   const std::string effect =
       affix < 0 ? engine::Colored("对该装备没有效果", ui::kBad) : AffixPreview(affix, "??");
   panel.SetText(AffixText(*panel.target()) + effect + "(" + stone.name + ")");
+  panel.SetNote(fmt::format("已选择【{}】（拥有{}）", stone.name, stone.held));
   panel.ShowAction("镶嵌", [&panel, socket, rune] { AskToInlay(panel, socket, rune); });
 }
 

@@ -83,11 +83,11 @@ void OpenDeposit(VoidDeposit deposit) {
 void InRuneWorkshop() {
   core::SoloTask& quest = core::Quest(kWorkshopQuest);
   if (quest.State == core::QuestState::Done) return OpenBuilding();
-  const bool first_visit = quest.State == core::QuestState::NotTaken;
-  if (first_visit) quest.Take();
-  const bool builder_here = core::MainStory().StageNumber > kBuilderArrivesAfter;
-  core::NewTip(first_visit && builder_here ? "装备工坊一个人也没有，去议事厅找建造师埃菲尔谈谈吧"
-                                           : "装备工坊一个人也没有...");
+  if (quest.State == core::QuestState::InProgress) return core::NewTip("装备工坊一个人也没有...");
+  quest.Take();
+  if (core::MainStory().StageNumber > kBuilderArrivesAfter) {
+    core::NewTip("装备工坊一个人也没有，去议事厅找建造师埃菲尔谈谈吧");
+  }
 }
 
 }  // namespace storage
