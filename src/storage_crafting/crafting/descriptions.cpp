@@ -28,7 +28,10 @@ std::string BestPieceText(const Formula& recipe) {
   piece->Recompute();
   std::string text = PieceHeading(*piece) + "\n" + PlainAffixText(piece->BasePointList, *piece);
   if (KindOf(recipe) != RecipeKind::Forge) return text;
-  return text + "\n" + Dim(fmt::format("以上为完美打造时的属性。淬火温度：{}", recipe.WenDu));
+  return text + "\n" +
+         Dim(fmt::format("以上为完美打造时的属性。淬火温度：{}\n"
+                         "打造品质决定基础属性；打造等级达到40、60、80、100时各得一个附魔槽。",
+                         recipe.WenDu));
 }
 
 std::string BlueprintText(const Shop& offer) {

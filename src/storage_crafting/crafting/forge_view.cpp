@@ -136,10 +136,10 @@ void ForgeView::BuildHearth(Node& panel) {
   const auto add_figure = [this](const char* name, float x, float y, const ui::TextStyle& style) {
     ui::AddLabel(*hearth_, name, {x, y, 240, 56}, {}, style);
   };
-  add_figure("LevelText", -268, 90, ui::kHeading);
-  add_figure("Slots", -268, 40, ui::kNote);
-  add_figure("PinZhiText", 268, 90, ui::kHeading);
-  ui::AddLabel(*hearth_, "Best", {268, 40, 240, 56}, fmt::format("{}为极品", kTopCraftQuality),
+  add_figure("LevelText", -268, -90, ui::kHeading);
+  add_figure("Slots", -268, -140, ui::kNote);
+  add_figure("PinZhiText", 268, -90, ui::kHeading);
+  ui::AddLabel(*hearth_, "Best", {268, -140, 240, 56}, fmt::format("{}为极品", kTopCraftQuality),
                ui::kNote);
   add_figure("WenDuText", 258, -290, ui::kBody);
   add_figure("WenDuDownText", 258, -345, ui::kSmall);
@@ -274,13 +274,14 @@ void ForgeView::NewTip(std::string text) {
   core::kTip.Instantiate(layer).TipSet(std::move(text), 100, 1, 1, 0);
 }
 
-void ForgeView::MarkPress(const ForgeRun& run) {
+void ForgeView::MarkPress(const ForgeRun& run, ForgeAction action) {
   const Color grade = run.Perfect() ? ui::kGauge : run.Hit() ? ui::kGood : ui::kBad;
   Node& mark =
       ui::AddBox(*track_, "Mark", {TrackX(run.bar), 0, 12, kTrackSize.y + 50}, ui::Flat(grade, 6))
           .node();
   mark.Start(Fade(mark, 0.6f, {}));
-  if (run.Hit()) StrikeSparks(*hearth_, run.Perfect() ? 20 : 8);
+  const bool botched = action == ForgeAction::Bad || action == ForgeAction::Poor;
+  if (run.Hit() && !botched) StrikeSparks(*hearth_, run.Perfect() ? 20 : 8);
 }
 
 }  // namespace storage

@@ -28,7 +28,7 @@ class ForgeView : public engine::Component {
   /// Floats up from the workpiece.
   void NewTip(std::string text);
   /// Leaves a mark where the bar is, and strikes sparks for a hit.
-  void MarkPress(const ForgeRun& run);
+  void MarkPress(const ForgeRun& run, ForgeAction action);
 
   void OnAttach() override;
 

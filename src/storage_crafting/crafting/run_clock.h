@@ -18,7 +18,7 @@ class RunClock {
  private:
   Time StarTime;  ///< When the run began.
   Time last_frame_;
-  double alltime = 0;  ///< The seconds that the frames account for.
+  double alltime = 0;   ///< The seconds that the frames account for.
   double overrun_ = 0;  ///< What the last frame took beyond its frame time.
 };
 

@@ -77,7 +77,7 @@ void WorksTop::Press(int button) {
   if (action == ForgeAction::Finish && !over_) return NewItem();
   if (!run_->star) return SoundStar();
 
-  view_->MarkPress(*run_);
+  view_->MarkPress(*run_, action);
   const ForgeStage stage = run_->Stage;
   Present(run_->Press(action));
   if (run_->failure == ForgeFailure::Exhausted) {
@@ -105,7 +105,7 @@ void WorksTop::NewItem() {
   if (!clock_->Plausible()) return WorksOver("<color=red>请勿\n作弊</color>", kNothingMade);
   if (!run_->star) return;
   WorksOver("<color=green>打造\n完成</color>",
-      DeliverWork(product_, {run_->PinZhi, run_->Level}, WorksTopLevel));
+            DeliverWork(product_, {run_->PinZhi, run_->Level}, WorksTopLevel));
 }
 
 void WorksTop::WorksOver(std::string banner, std::string message) {

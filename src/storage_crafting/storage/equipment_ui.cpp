@@ -56,8 +56,10 @@ void EquipmentUI::SetSJSP(model::PiecePtr piece) {
 void EquipmentUI::ShowNewMarker(bool shown) { new_marker_->SetActive(shown); }
 
 void EquipmentUI::ShowWornMarker() {
-  engine::Node& marker = ui::AddBox(node(), "Worn", engine::Rect::Around(new_marker_->position, new_marker_->size),
-                                    ui::Flat(ui::kMana, ui::kRound)).node();
+  engine::Node& marker =
+      ui::AddBox(node(), "Worn", engine::Rect::Around(new_marker_->position, new_marker_->size),
+                 ui::Flat(ui::kMana, ui::kRound))
+          .node();
   ui::AddLabel(marker, "Text", {}, "穿", ui::kOverlay);
 }
 
