@@ -16,14 +16,14 @@ Reading OfSkill(int index, Field field) {
 }
 
 struct Effect {
-  AffixSpec affix;
+  AffixRow affix;
   int value;
   Reading read;
   double expected;
   int base = 0;
 };
 
-testing::Message Describe(const AffixSpec& affix) {
+testing::Message Describe(const AffixRow& affix) {
   return testing::Message() << "type " << affix.type << " class " << affix.affix_class;
 }
 

@@ -96,11 +96,11 @@ void RulesTest::SetUp() {
   SetEquipmentTables(game());
 }
 
-int RulesTest::AddAffix(const AffixSpec& spec) {
+int RulesTest::AddAffix(const AffixRow& row) {
   const auto narrow = [](auto value) { return static_cast<std::int16_t>(value); };
   std::vector<core::Affix>& table = game().AffixList;
-  table.push_back({narrow(table.size()), narrow(spec.type), narrow(spec.affix_class),
-                   narrow(spec.base), narrow(spec.line), narrow(spec.index)});
+  table.push_back({narrow(table.size()), narrow(row.type), narrow(row.affix_class),
+                   narrow(row.base), narrow(row.line), narrow(row.index)});
   return table.back().AffixId;
 }
 
