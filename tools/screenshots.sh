@@ -20,7 +20,7 @@ scene title 'tap YSZC/TY' 'tap Define/Define' 'frames 40' 'tap LocalAccount/Back
   'frames 90'
 scene manor start
 scene field start 'party 10' 'map 2' 'walk 3 3' 'frames 30'
-scene battle start 'party 22' 'map 8' 'battle 72' 'frames 420'
+scene battle start 'party 24' 'map 6' 'battle 55' 'frames 400'
 scene story start 'tap Manor' 'tap-text 总管菲利普' 'frames 30'
 scene follower start 'party 30' 'tap Pub' 'tap 1/Role(Clone)' 'tap RoleDetail'
 scene forge start 'forge 0' 'frames 200'
