@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -27,12 +28,17 @@ std::error_code WriteAndSync(int file, std::string_view content) {
   return fsync(file) == 0 ? std::error_code{} : LastError();
 }
 
-/// Makes a rename inside the folder survive a power cut, where the file system can.
-void SyncFolder(const fs::path& folder) {
-  const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (handle < 0) return;
-  fsync(handle);
-  close(handle);
+/// The draft's name is always the same, so that the next write takes up what a crash left.
+std::error_code ReplaceThroughDraft(const fs::path& path, std::string_view content) {
+  const std::string draft = path.string() + ".new";
+  const int file =
+      open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (file < 0) return LastError();
+  std::error_code error = WriteAndSync(file, content);
+  if (close(file) != 0 && !error) error = LastError();
+  if (!error) fs::rename(draft, path, error);
+  if (error) unlink(draft.c_str());
+  return error;
 }
 
 std::error_code ReplaceFile(const fs::path& path, std::string_view content) {
@@ -40,18 +46,15 @@ std::error_code ReplaceFile(const fs::path& path, std::string_view content) {
   fs::create_directories(path.parent_path(), error);
   if (error) return error;
 
-  std::string draft = path.string() + ".new-XXXXXX";
-  const int file = mkostemp(draft.data(), O_CLOEXEC);
-  if (file < 0) return LastError();
-  error = WriteAndSync(file, content);
-  if (close(file) != 0 && !error) error = LastError();
-  if (!error) fs::rename(draft, path, error);
-  if (error) {
-    unlink(draft.c_str());
-    return error;
-  }
-  SyncFolder(path.parent_path());
-  return {};
+  const int folder = open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return LastError();
+  // Where the file system can, this keeps two running games out of each other's draft…
+  flock(folder, LOCK_EX);
+  error = ReplaceThroughDraft(path, content);
+  // …and this makes the rename survive a power cut.
+  fsync(folder);
+  close(folder);
+  return error;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <thread>
 
 #include "harness/temp_dir.h"
 #include "platform/cipher.h"
@@ -33,6 +34,18 @@ TEST_F(DataDirTest, AFailedWriteSaysSoAndLeavesNoDraft) {
   EXPECT_EQ(data.Read("taken"), std::nullopt);
   EXPECT_EQ(data.Read("taken/file"), "save");
   EXPECT_EQ(std::distance(fs::directory_iterator(data.root()), {}), 1);
+}
+
+TEST_F(DataDirTest, WritersAtTheSameTimeNeverMixTheirContent) {
+  const auto write_often = [this](char letter) {
+    for (int i = 0; i < 30; ++i) {
+      EXPECT_TRUE(data.Write("file", std::string(100'000, letter)));
+      const std::string content = data.Read("file").value_or("?");
+      EXPECT_TRUE(content == std::string(100'000, content[0]));
+    }
+  };
+  const std::jthread other(write_often, 'a');
+  write_often('b');
 }
 
 TEST_F(DataDirTest, KeepingAsideOverwritesNothing) {
