@@ -2,15 +2,13 @@
 // first thing that must never happen.
 
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <csignal>
-#include <cstring>
 
 #include "core/hooks.h"
 #include "monkey/made_up_game.h"
 #include "monkey/monkey.h"
+#include "monkey/replay_hint.h"
 #include "online/save/save.h"
 
 namespace monkey {
@@ -20,14 +18,6 @@ constexpr int kActionsPerRound = 1000;
 constexpr int kActionsBetweenChecks = 125;
 constexpr int kStoryStages = 54;
 constexpr const char* kScreenshot = "monkey.png";
-
-/// How to replay the current round; kept where a signal handler can reach it.
-char replay_hint[1024];
-
-void OnCrash(int) {
-  [[maybe_unused]] const auto written = write(STDOUT_FILENO, replay_hint, std::strlen(replay_hint));
-  _exit(1);
-}
 
 void Apply(std::string json) {
   online::ParsedSave parsed = online::ParseSave(std::move(json));
@@ -111,12 +101,6 @@ bool PlayRound(std::uint64_t seed, int actions, const std::string& save_file) {
 }  // namespace
 }  // namespace monkey
 
-// Makes the sanitizers end in abort(), so that their reports are followed by the replay hint too.
-// NOLINTBEGIN: the sanitizers fix these names.
-extern "C" const char* __asan_default_options() { return "abort_on_error=1"; }
-extern "C" const char* __ubsan_default_options() { return "abort_on_error=1:print_stacktrace=1"; }
-// NOLINTEND
-
 int main(int argc, char** argv) {
   std::uint64_t seed = 1;
   int actions = 10 * monkey::kActionsPerRound;
@@ -128,14 +112,11 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   CLI11_PARSE(command_line, argc, argv);
 
-  for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) {
-    std::signal(signal, monkey::OnCrash);
-  }
   for (int left = actions; left > 0; left -= monkey::kActionsPerRound, ++seed) {
     const int count = std::min(left, monkey::kActionsPerRound);
     const std::string hint = fmt::format("replay with: monkey --seed {} --actions {}{}{}\n", seed,
                                          count, save_file.empty() ? "" : " --load ", save_file);
-    std::snprintf(monkey::replay_hint, sizeof monkey::replay_hint, "%s", hint.c_str());
+    monkey::PrintOnCrash(hint);
     if (!monkey::PlayRound(seed, count, save_file)) {
       fmt::print("{}", hint);
       return 1;

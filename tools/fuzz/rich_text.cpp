@@ -1,0 +1,53 @@
+#include "engine/rich_text.h"
+
+#include <cmath>
+
+#include "core/ui/services.h"
+#include "engine/utf8.h"
+#include "fuzz/subject.h"
+#include "fuzz/targets.h"
+#include "platform/draw/font_faces.h"
+
+namespace fuzz {
+namespace {
+
+constexpr const char* kSound =
+    "获得<color=#ffa53a><b>【寒铁长剑】</b></color> x3，\n<size=40>HP +12.5%</size>（已锁定）";
+
+void CheckEscaping(const std::string& text) {
+  std::u32string typed = engine::DecodeUtf8(text);
+  Require(engine::DecodeUtf8(engine::EncodeUtf8(typed)) == typed, "UTF-8 does not read back");
+  std::erase_if(typed, [](char32_t c) { return c == U'\u200b' || c == U'\r'; });
+  Require(engine::StripMarkup(engine::EscapeMarkup(text)) == engine::EncodeUtf8(typed),
+          "an escaped text does not show as it is");
+}
+
+void CheckLayout(const std::string& markup, float width, engine::Fonts& fonts) {
+  constexpr float kSize = 34;
+  const engine::TextLayout layout = engine::LayOutText(markup, kSize, width, fonts);
+  Require(std::isfinite(layout.size.x + layout.size.y), "a text has no size");
+  for (const engine::TextLayout::Line& line : layout.lines) {
+    const bool is_one_character = line.runs.size() == 1 && line.runs[0].text.size() == 1;
+    Require(line.width <= width + 1 || is_one_character, "a line is too wide");
+  }
+}
+
+}  // namespace
+
+int FuzzRichText(Mutator& mutator, int runs) {
+  constexpr int kSmallPicture = 135;
+  Subject game(mutator, 1);
+  for (int i = 0; i < runs; ++i) {
+    const std::string markup = mutator.OneIn(2) ? mutator.Text() : mutator.Bytes(kSound);
+    CheckEscaping(markup);
+    CheckLayout(markup, mutator.random().Float(0, 1000), game.machine().fonts());
+    if (!mutator.OneIn(8)) continue;
+    core::DeFineS(markup);
+    game.Frames();
+    game.Paint(kSmallPicture);
+    core::CloseDeFine();
+  }
+  return runs;
+}
+
+}  // namespace fuzz
