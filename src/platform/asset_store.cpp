@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path FindShare() {
-  const fs::path share = ProgramFolder().parent_path() / "share";
+  fs::path share = ProgramFolder().parent_path() / "share";
   for (const char* needed : {"assets/data", "icons.json"}) {
     if (fs::exists(share / needed)) continue;
     throw std::runtime_error(fmt::format("{} is missing. Run ./play to build the game again.",

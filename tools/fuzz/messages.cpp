@@ -173,7 +173,8 @@ int FuzzServer(Mutator& mutator, int runs) {
       send({.Type = ClientType::Login, .TapID = account}, mutator.OneIn(4));
     }
     // Sound requests in between lead to the states in which a spoilt one gets further.
-    for (int sound = mutator.Below(4); sound > 0; --sound) send(AnyRequest(mutator, account), false);
+    for (int sound = mutator.Below(4); sound > 0; --sound)
+      send(AnyRequest(mutator, account), false);
     if (send(AnyRequest(mutator, account), true)) {
       ++taken;
     } else {

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <cmath>
-#include <ranges>
 
 #include "engine/scroll_view.h"
 #include "platform/asset_store.h"
@@ -135,9 +134,8 @@ bool Player::RunUntil(const std::function<bool()>& done, float seconds) {
 
 Node* Player::Find(std::string_view path) const {
   const std::vector<Node*> nodes = NodesAt(path);
-  for (Node* node : std::views::reverse(nodes)) {
-    if (node->ActiveInScene()) return node;
-  }
+  const auto shown = std::ranges::find_if(nodes.rbegin(), nodes.rend(), &Node::ActiveInScene);
+  if (shown != nodes.rend()) return *shown;
   return nodes.empty() ? nullptr : nodes.back();
 }
 
@@ -246,7 +244,8 @@ bool Player::ScrollUntil(const std::function<bool()>& found) {
   std::vector<Node*> lists;
   Collect(
       Root(), [](const Node& node) { return node.Get<engine::ScrollView>() != nullptr; }, lists);
-  for (const Node* list : std::views::reverse(lists)) {
+  std::ranges::reverse(lists);
+  for (const Node* list : lists) {
     const auto point = engine::ReachablePoint(*list);
     if (!point) continue;
     const engine::ScrollView& view = *list->Get<engine::ScrollView>();

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <ranges>
 
 #include "playthrough/directions.h"
 #include "playthrough/gear.h"
@@ -67,7 +66,10 @@ class Agenda {
 };
 
 bool SideQuestsAreDone() {
-  return std::ranges::all_of(std::views::iota(+kGuardQuest, kKnightQuest + 1), IsDone);
+  for (int quest = kGuardQuest; quest <= kKnightQuest; ++quest) {
+    if (!IsDone(quest)) return false;
+  }
+  return true;
 }
 
 /// Goes for the materials that a stage lacks; false when it lacks none.
