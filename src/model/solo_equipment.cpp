@@ -38,6 +38,14 @@ void MigrateTemplate(SoloEquipment& piece) {
   }
 }
 
+/// Whether some template of the same part has the picture.
+bool CanShow(const core::Equipment& row, int picture) {
+  const auto has_it = [&](const core::Equipment& other) {
+    return other.Part == row.Part && other.EquipmentPatrId == picture;
+  };
+  return has_it(row) || std::ranges::any_of(core::Game().EquipmentList, has_it);
+}
+
 /// A legendary original keeps up with the world, and its fourth affix with its template.
 void RefreshLegendary(SoloEquipment& piece, const core::Equipment& row) {
   if (piece.CopyID == 0) piece.EquipmentLevel = core::Game().WordLevel;
@@ -91,7 +99,7 @@ void SoloEquipment::Load(SaveEquipment load, int version) {
 
   MigrateTemplate(*this);
   const core::Equipment& row = Template();
-  if (EquipmentPatrId == 0) EquipmentPatrId = row.EquipmentPatrId;
+  if (EquipmentPatrId == 0 || !CanShow(row, EquipmentPatrId)) EquipmentPatrId = row.EquipmentPatrId;
   EquipmentName = row.EquipmentName;
   BaseTime = row.BaseTime;
   Type = row.Type;

@@ -206,6 +206,15 @@ TEST_F(SaveTest, ARecordThatNamesWhatDoesNotExistIsRefused) {
   EXPECT_THAT(ParseSave(R"({"Glod": "much"})").problem, HasSubstr("Glod"));
 }
 
+TEST_F(SaveTest, APictureThatDoesNotExistGivesWayToTheTemplates) {
+  const model::PiecePtr piece = model::MakePiece(1, 20, true, true, 0);
+  Apply([&piece](SaveLoad& record) {
+    record.HeadEquipmentSaveList = {piece->Save()};
+    record.HeadEquipmentSaveList[0].EquipmentId = 30'000;
+  });
+  EXPECT_EQ(model::FindSEL(piece->Part).at(0)->Sprite(), piece->Sprite());
+}
+
 TEST_F(SaveTest, TheMainStorySetsTheWorldLevelAndBoundsFame) {
   const auto load = [](std::int16_t stage, int fame) {
     Apply([=](SaveLoad& s) {

@@ -26,7 +26,7 @@ void ShowWorn(ui::Tile& tile, const model::SoloRole& role, model::Slot slot) {
   constexpr float kEmptySlotAlpha = 0.4F;
   const model::SoloEquipment& piece = *role.Worn(slot);
   const bool empty = piece.IsEmpty();
-  tile.Set(model::PieceSprite(model::PartOf(slot), empty ? -1 : piece.EquipmentPatrId),
+  tile.Set(empty ? model::PieceSprite(model::PartOf(slot), -1) : piece.Sprite(),
            empty ? ui::kLine : ui::RankColor(piece.PinZhi));
   tile.image().color = engine::kWhite.WithAlpha(empty ? kEmptySlotAlpha : 1);
   tile.SetCorner(empty ? "" : piece.GetLevel());
