@@ -152,7 +152,8 @@ int FuzzMessages(Mutator& mutator, int runs) {
 // Two clients, which at times claim the same account. One that is dropped comes back at once.
 int FuzzServer(Mutator& mutator, int runs) {
   const std::string accounts[] = {"first", "second"};
-  server::Store store(":memory:");
+  const harness::TempDir folder;
+  server::Store store(folder.path() / "server.db");
   server::Lobby lobby{store, 0, [] { return std::chrono::system_clock::time_point(); }};
   for (const std::string& account : accounts) store.PostMail(store.LogIn(account), {.Name = "信"});
   Listener line(mutator);
