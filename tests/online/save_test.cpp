@@ -184,6 +184,7 @@ TEST_F(SaveTest, ARecordThatNamesWhatDoesNotExistIsRefused) {
       {[](SaveLoad& s) { s.NecEquipmentSaveList[0].PointList[0].PointId = 9999; }, "no affix 9999"},
       {[](SaveLoad& s) { s.HeadEquipmentSaveList[0] = {.SlotPointList = {99}, .ZhuBao = 3}; },
        "no rune"},
+      {[](SaveLoad& s) { s.Exp = INT64_MAX; }, "Exp"},
       {[](SaveLoad& s) { s.FightTeam.TeamROlePos[0] = 6; }, "FightTeam: TeamROlePos"},
       {[](SaveLoad& s) { s.TeamList[0].TeamROlePos.clear(); }, "TeamList[0]"},
       {[](SaveLoad& s) {

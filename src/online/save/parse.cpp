@@ -22,6 +22,8 @@ constexpr int kLastPassage = 2;
 constexpr int kLastBattlefield = 1;
 constexpr int kLastNextDayBonus = 6;
 constexpr int kUnbounded = std::numeric_limits<int>::max();
+/// Far above anything that play reaches, and low enough for every 64-bit sum to stay in range.
+constexpr std::int64_t kVast = std::int64_t{1} << 60;
 
 /// Remembers the first problem that it is shown.
 class Checker {
@@ -39,7 +41,7 @@ class Checker {
   }
 
   template <class List>
-  void Ranges(std::string_view key, const List& values, int lowest, int highest) {
+  void Ranges(std::string_view key, const List& values, std::int64_t lowest, std::int64_t highest) {
     for (const auto value : values) Range(key, static_cast<std::int64_t>(value), lowest, highest);
   }
 
@@ -127,6 +129,7 @@ void CheckPossessions(Checker& check, const SaveLoad& record) {
   check.Ranges("RawItemValueList", record.RawItemValueList, 0, core::Item::kMaxCount);
   check.Ranges("ExpendItemValueList", record.ExpendItemValueList, 0, core::Item::kMaxCount);
   check.Ranges("RuneItemValueList", record.RuneItemValueList, 0, core::Item::kMaxCount);
+  check.Range("Exp", record.Exp, -kVast, kVast);
   check.Ranges("QHStoneList", record.QHStoneList, 0, kUnbounded);
 }
 
@@ -153,6 +156,7 @@ void CheckProgress(Checker& check, const SaveLoad& record) {
                 "a year has no month or day");
   check.Ranges("PreValueList", record.PreValueList, 0, core::Prestige::kMaxValue);
   check.Ranges("MapWeatherList", record.MapWeatherList, 0, static_cast<int>(core::Weather::Snow));
+  check.Ranges("EnemyHpList", record.EnemyHpList, -kVast, kVast);
   check.Range("MapHour", record.MapHour, 0, core::kHoursPerDay - 1);
   check.Range("Month", record.Month, 0, 11);
   check.Range("Day", record.Day, 0, 31);
