@@ -136,13 +136,8 @@ TEST_F(GoodsContent, EveryAdvanceHasABookThatIsCopiedOrSold) {
 
 TEST_F(GoodsContent, EveryRuneWordCanBeSpelledOnAnOrdinaryPiece) {
   ForEachRow("Echos", game().EchoList, &core::Echo::EchoID, [](const core::Echo& word) {
-    constexpr int kAnyPart = 7;
-    constexpr int kAnyType = 12;
-    const int part = word.Part % 10;
-    const int type = word.Part / 10;
     const auto row = std::ranges::find_if(game().EquipmentList, [&](const core::Equipment& e) {
-      return e.Legend == 0 && (part == kAnyPart || part == e.Part) &&
-             (type == kAnyType || type == e.Type);
+      return e.Legend == 0 && storage::WordSuits(word, e);
     });
     ASSERT_TRUE(row != game().EquipmentList.end()) << "Part";
     const model::PiecePtr piece = model::MakePiece(row->EquipmentId, 1, false, true, 0);

@@ -89,16 +89,6 @@ int RuneAffixLevel(SocketKind sockets) {
   return sockets == SocketKind::Resonance ? 1 : 3;
 }
 
-/// A rune word's `Part` holds a piece type in its tens and a part in its units.
-bool WordSuits(const core::Echo& word, const SoloEquipment& piece) {
-  constexpr int kAnyPart = 7;
-  constexpr int kAnyType = 12;
-  const int part = word.Part % 10;
-  const int type = word.Part / 10;
-  return (part == kAnyPart || part == static_cast<int>(piece.Part)) &&
-         (type == kAnyType || type == piece.Type);
-}
-
 bool IsSpelt(const core::Echo& word, const SoloEquipment& piece) {
   return std::ranges::equal(word.RuneList, piece.PointList, [&](int rune, const auto& affix) {
     return GetID(rune, piece) == affix.PointId;
@@ -118,7 +108,8 @@ void TakeAffixesOf(const core::Echo& word, SoloEquipment& piece) {
 
 void CompleteRuneWord(SoloEquipment& piece) {
   for (const core::Echo& word : core::Game().EchoList) {
-    if (WordSuits(word, piece) && IsSpelt(word, piece)) return TakeAffixesOf(word, piece);
+    if (WordSuits(word, piece.Template()) && IsSpelt(word, piece))
+      return TakeAffixesOf(word, piece);
   }
 }
 
@@ -137,6 +128,15 @@ Refusal CheckInlay(const SoloEquipment& piece, int socket, int rune) {
 }
 
 }  // namespace
+
+/// A rune word's `Part` holds a piece type in its tens and a part in its units.
+bool WordSuits(const core::Echo& word, const core::Equipment& row) {
+  constexpr int kAnyPart = 7;
+  constexpr int kAnyType = 12;
+  const int part = word.Part % 10;
+  const int type = word.Part / 10;
+  return (part == kAnyPart || part == row.Part) && (type == kAnyType || type == row.Type);
+}
 
 int SocketsToPunch(const SoloEquipment& piece) {
   if (!piece.SlotPointList.empty() || piece.PointList.back().PointId >= 0) return 0;

@@ -23,4 +23,7 @@ Refusal CheckRuneInStock(int rune);
 /// of a resonance piece may complete a rune word, whose affixes then replace the piece's.
 Refusal Inlay(model::SoloEquipment& piece, int socket, int rune);
 
+/// Whether a rune word can be spelt on pieces of a template.
+bool WordSuits(const core::Echo& word, const core::Equipment& row);
+
 }  // namespace storage
