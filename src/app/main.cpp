@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
     core::Settings settings = core::BuildSettings();
     if (!server.empty()) settings.UseServer(platform::Endpoint::Parse(server));
 
-    const auto embedded_server = app::EmbedServer(data_dir, settings);
     platform::Desktop desktop(app::kGameTitle, data_dir);
+    const auto embedded_server = app::EmbedServer(data_dir, settings);
     app::App game(desktop.machine(), settings, seed);
     desktop.Run(game.engine());
     return 0;

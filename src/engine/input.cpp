@@ -84,10 +84,16 @@ void Input::PointerUp(Vec2 point) {
   PointerMove(point);
   held_ = false;
   if (const auto dragged = std::exchange(dragged_, nullptr)) dragged->OnDragEnd(point);
-  if (pressed_world_ && !RayCast(point)) tapped_world_ = true;
+  if (pressed_world_ && !IsPointerOverUIObject()) tapped_world_ = true;
   for (const auto& handler : Release()) {
     if (handler) handler->OnTap();
   }
+}
+
+void Input::PointerLost() {
+  pressed_world_ = false;
+  Release();
+  PointerUp(pointer_);
 }
 
 void Input::TryBeginDrag() {

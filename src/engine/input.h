@@ -45,6 +45,8 @@ class Input {
   void PointerDown(Vec2 point);
   void PointerMove(Vec2 point);
   void PointerUp(Vec2 point);
+  /// The release will never come: a drag ends where it is, and a press is no tap.
+  void PointerLost();
   void Wheel(Vec2 point, float notches);
   void TypeText(std::string_view text);
   /// The input method's unfinished text.

@@ -34,8 +34,7 @@ void InputField::OnTap() {
 void InputField::Insert(std::string_view typed) {
   composition_.clear();
   for (const char32_t character : DecodeUtf8(typed)) {
-    const bool allowed = digits_only ? character >= U'0' && character <= U'9' : character >= U' ';
-    if (allowed && text_.size() < max_length) text_.insert(caret_++, 1, character);
+    if (character >= U' ' && text_.size() < max_length) text_.insert(caret_++, 1, character);
   }
   Changed();
 }

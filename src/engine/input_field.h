@@ -14,7 +14,6 @@ class InputField : public PointerHandler {
   TextStyle style;
   std::string placeholder;
   std::size_t max_length = 4096;
-  bool digits_only = false;
   /// Called after every edit by the player.
   std::function<void(const std::string&)> on_change;
   /// Called on Enter and when the player taps elsewhere.

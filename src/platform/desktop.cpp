@@ -10,6 +10,7 @@
 #include "platform/art/sprite_painter.h"
 #include "platform/asset_store.h"
 #include "platform/curl_http.h"
+#include "platform/data_lock.h"
 #include "platform/draw/renderer.h"
 #include "platform/local_account.h"
 #include "platform/sound/speaker.h"
@@ -32,7 +33,7 @@ class SystemClock : public engine::WallClock {
 
 struct Desktop::Parts {
   Parts(const std::string& title, const std::filesystem::path& data_dir)
-      : data(data_dir), window(title) {}
+      : lock(data_dir), data(data_dir), window(title) {}
 
   void Show(const engine::Engine& engine) {
     const Area canvas = window.CanvasArea();
@@ -43,6 +44,7 @@ struct Desktop::Parts {
     window.Present(renderer.frame(), renderer.Render(std::move(list)));
   }
 
+  DataLock lock;
   DataDir data;
   AssetStore assets;
   FontFaces fonts;

@@ -16,7 +16,7 @@ namespace platform {
 class Desktop {
  public:
   /// Opens the window. Throws std::runtime_error, with a message for the player, when the display,
-  /// the font or the game's files are missing.
+  /// the font or the game's files are missing, or when another game runs on `data_dir`.
   Desktop(const std::string& title, const std::filesystem::path& data_dir);
   ~Desktop();
 

@@ -130,22 +130,23 @@ engine::Transform Window::ToCanvas() const {
 }
 
 void Window::Pump(engine::Input& input) {
-  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, input);
+  const bool held = input.held();
+  for (SDL_Event event; input.held() == held && SDL_PollEvent(&event);) Handle(event, input);
 }
 
 // SDL reports the first finger on a touch screen as the mouse.
 void Window::Handle(const SDL_Event& event, engine::Input& input) {
   const auto point = [this](int x, int y) { return ToCanvas().Apply(ToVec(x, y)); };
-  const auto compose = [&](std::string_view unfinished) {
-    composing_ = !unfinished.empty();
-    input.Compose(unfinished);
-  };
   switch (event.type) {
     case SDL_QUIT:
       closed_ = true;
       break;
     case SDL_WINDOWEVENT:
       exposed_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        input.PointerLost();
+        input.Compose({});
+      }
       break;
     case SDL_MOUSEMOTION:
       input.PointerMove(point(event.motion.x, event.motion.y));
@@ -165,17 +166,16 @@ void Window::Handle(const SDL_Event& event, engine::Input& input) {
       input.Wheel(point(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
       break;
     case SDL_TEXTINPUT:
-      composing_ = false;
       input.TypeText(event.text.text);
       break;
     case SDL_TEXTEDITING:
-      compose(event.edit.text);
+      input.Compose(event.edit.text);
       break;
     case SDL_TEXTEDITING_EXT:
-      compose(Owned<char, SDL_free>(event.editExt.text).get());
+      input.Compose(Owned<char, SDL_free>(event.editExt.text).get());
       break;
     case SDL_KEYDOWN:
-      if (const auto key = KeyOf(event.key.keysym); key && !composing_) input.PressKey(*key);
+      if (const auto key = KeyOf(event.key.keysym)) input.PressKey(*key);
       break;
     default:
       break;
@@ -225,9 +225,6 @@ void Window::Begin(const engine::Rect& field) {
   SDL_StartTextInput();
 }
 
-void Window::End() {
-  composing_ = false;
-  SDL_StopTextInput();
-}
+void Window::End() { SDL_StopTextInput(); }
 
 }  // namespace platform

@@ -27,7 +27,9 @@ class Window : public engine::Clipboard, public engine::TextEntry {
   ~Window() override;
 
   void SetIcon(const Bitmap& icon);
-  /// Passes the events that have arrived on to the game.
+  /// Passes the events that have arrived on to the game, as far as the first press or release. The
+  /// rest wait for the next frame, so that even after a stall the game sees every press, finds the
+  /// pointer where it was released, and has answered one tap before it gets the next.
   void Pump(engine::Input& input);
   bool closed() const { return closed_; }
 
@@ -49,7 +51,6 @@ class Window : public engine::Clipboard, public engine::TextEntry {
   SDL_Window* window_ = nullptr;
   bool closed_ = false;
   bool exposed_ = true;
-  bool composing_ = false;
 };
 
 }  // namespace platform

@@ -26,6 +26,29 @@ TEST_F(Controls, RebindingKeepsTheTemplatesActionAndAButtonMayDestroyItself) {
   EXPECT_EQ(calls, "ta");
 }
 
+TEST_F(Controls, ALostPointerTapsNothingAndLetsGoOfAList) {
+  int taps = 0;
+  auto& view = root.AddChild("List", {0, 0, 400, 400}).Add<ScrollView>();
+  view.SetContentHeight(2000);
+  view.content().AddChild("Row", {0, -200, 400, 400}).Add<Button>([&] { ++taps; });
+
+  for (const Vec2 point : {Vec2{0, 0}, Vec2{0, 800}}) {
+    input.PointerDown(point);
+    input.PointerLost();
+    input.PointerUp(point);
+  }
+  EXPECT_EQ(taps, 0);
+  EXPECT_FALSE(input.tapped_world());
+
+  input.PointerDown({0, 0});
+  input.PointerMove({0, 50});
+  input.PointerLost();
+  input.PointerMove({0, 150});
+  EXPECT_EQ(view.offset(), 50);
+  Tap({0, 0});
+  EXPECT_EQ(taps, 1);
+}
+
 TEST_F(Controls, GroupsLockOrPassThePointer) {
   int taps = 0;
   Node& panel = root.AddChild("Panel");

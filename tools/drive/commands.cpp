@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "engine/json.h"
+#include "engine/utf8.h"
 
 namespace drive {
 namespace {
+
+constexpr std::string_view kBlanks = " \t";
 
 std::vector<Command> AllCommands() {
   std::vector<Command> all(PlayerCommands().begin(), PlayerCommands().end());
@@ -17,10 +20,11 @@ std::vector<Command> AllCommands() {
 }
 
 Reply Run(harness::Game& game, std::string_view line) {
-  const std::string_view name = line.substr(0, line.find(' '));
+  line.remove_prefix(std::min(line.find_first_not_of(kBlanks), line.size()));
+  const std::string_view name = line.substr(0, line.find_first_of(kBlanks));
   line.remove_prefix(std::min(name.size() + 1, line.size()));
   for (const Command& command : AllCommands()) {
-    if (command.name == name) return command.run(game, line);
+    if (command.name == name) return command.run(game, command.verbatim ? line : Trimmed(line));
   }
   throw std::invalid_argument(fmt::format("unknown command {}", name));
 }
@@ -45,6 +49,12 @@ std::string Usage() {
   return usage;
 }
 
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+}
+
 int ParseInt(std::string_view word) {
   int number = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
@@ -56,7 +66,8 @@ int ParseInt(std::string_view word) {
 
 std::string Quoted(std::string_view text) {
   engine::JsonWriter writer(engine::JsonStyle::kCompact);
-  writer.String(text);
+  // Bytes that are no characters would spoil the answer for any reader of JSON.
+  writer.String(engine::EncodeUtf8(engine::DecodeUtf8(text)));
   return writer.Take();
 }
 

@@ -18,8 +18,9 @@ struct Reply {
 struct Command {
   std::string_view name;
   std::string_view usage;
-  /// `argument` is the rest of the line.
+  /// `argument` is the rest of the line, without the blanks around it unless `verbatim`.
   Reply (*run)(harness::Game& game, std::string_view argument);
+  bool verbatim = false;
 };
 
 /// What a player can do and see.
@@ -32,6 +33,7 @@ std::string Execute(harness::Game& game, std::string_view line);
 /// One line for each command.
 std::string Usage();
 
+std::string_view Trimmed(std::string_view text);
 /// Throws std::invalid_argument.
 int ParseInt(std::string_view word);
 std::string Quoted(std::string_view text);

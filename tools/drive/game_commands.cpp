@@ -1,5 +1,6 @@
+#include <algorithm>
+
 #include "battle/battle.h"
-#include "core/hooks.h"
 #include "core/manage.h"
 #include "drive/commands.h"
 #include "engine/world.h"
@@ -12,6 +13,7 @@
 #include "storage_crafting/crafting/shop_window.h"
 #include "storage_crafting/crafting/tailor_shop.h"
 #include "storage_crafting/crafting/works_top.h"
+#include "story/story.h"
 
 namespace drive {
 namespace {
@@ -22,13 +24,19 @@ void RequireStarted() {
   if (!core::Game().star) throw harness::PlayError("no game is loaded; use `start` first");
 }
 
+/// For what no button offers during a fight.
+void RequirePeace() {
+  RequireStarted();
+  if (battle::InBattle()) throw harness::PlayError("a battle is under way");
+}
+
 Reply State(Game&, std::string_view) {
   RequireStarted();
   return {"state", engine::ToJson(online::GatherSave())};
 }
 
 Reply Load(Game& game, std::string_view file) {
-  RequireStarted();
+  RequirePeace();
   std::optional<std::string> json = platform::ReadFile(file);
   if (!json) throw harness::PlayError("can't read " + std::string(file));
   online::ParsedSave parsed = online::ParseSave(*std::move(json));
@@ -40,31 +48,41 @@ Reply Load(Game& game, std::string_view file) {
 
 Reply Save(Game& game, std::string_view) {
   RequireStarted();
-  core::GameHooks().Save();
+  const bool written = online::Save(game.files());
   game.Frames();
+  if (!written) throw harness::PlayError("the save file can't be written");
   return {};
 }
 
 Reply StoryNode(Game& game, std::string_view name) {
   RequireStarted();
+  std::vector<std::string_view> known = story::NodeNames();
+  known.insert(known.end(), {"WaHaLa", "ZiLuoLan"});  // The field runs these two itself.
+  if (std::ranges::find(known, name) == known.end()) {
+    throw harness::PlayError("there is no such node");
+  }
   field::RunNode(name);
   game.Frames();
   return {};
 }
 
 Reply Party(Game& game, std::string_view level) {
-  RequireStarted();
+  RequirePeace();
   harness::FormParty(ParseInt(level));
   game.Frames();
   return {};
 }
 
 Reply Battle(Game& game, std::string_view team) {
-  RequireStarted();
+  RequirePeace();
+  const int id = ParseInt(team);
+  if (!engine::InRange(core::Game().EnemyTeamList, id)) {
+    throw harness::PlayError("there is no such team");
+  }
   if (model::State().FightTeam.TeamPosList.empty()) {
     throw harness::PlayError("the fight team is empty; `party LEVEL` makes one");
   }
-  const core::EnemyTeam& enemies = core::Game().EnemyTeamList.at(ParseInt(team));
+  const core::EnemyTeam& enemies = core::Game().EnemyTeamList[id];
   // At home there is no map to lend the team its level.
   if (!core::Game().field) core::Game().InMap = harness::HomeMapOf(enemies);
   battle::ToBattleAdd(enemies);
@@ -73,7 +91,7 @@ Reply Battle(Game& game, std::string_view team) {
 }
 
 Reply Map(Game& game, std::string_view id) {
-  RequireStarted();
+  RequirePeace();
   const int map = ParseInt(id);
   if (!engine::InRange(core::Game().MapList, map)) throw harness::PlayError("there is no such map");
   field::GoMap(map, 0);
@@ -85,7 +103,8 @@ Reply Map(Game& game, std::string_view id) {
 Reply Walk(Game& game, std::string_view offset) {
   const std::size_t space = offset.find(' ');
   if (space == std::string_view::npos) throw std::invalid_argument("walk needs DX and DY");
-  const field::Cell cells{ParseInt(offset.substr(0, space)), ParseInt(offset.substr(space + 1))};
+  const field::Cell cells{ParseInt(offset.substr(0, space)),
+                          ParseInt(Trimmed(offset.substr(space)))};
   if (!core::Game().field) throw harness::PlayError("the party is not on the field");
   const engine::Camera& camera = *core::Game().MainCamera;
   game.TapAt(camera.WorldToScreen(camera.position() + cells.ToWorld()));

@@ -6,6 +6,7 @@
 
 #include "drive/commands.h"
 #include "engine/log.h"
+#include "platform/cipher.h"
 
 namespace {
 
@@ -14,10 +15,11 @@ std::chrono::year_month_day ParseDate(const std::string& text) {
   int year = 0;
   unsigned month = 0;
   unsigned day = 0;
-  char dash = 0;
-  stream >> year >> dash >> month >> dash >> day;
+  char first_dash = 0;
+  char second_dash = 0;
+  stream >> year >> first_dash >> month >> second_dash >> day;
   const auto date = std::chrono::year(year) / std::chrono::month(month) / std::chrono::day(day);
-  if (!stream || !stream.eof() || !date.ok()) {
+  if (!stream || !stream.eof() || first_dash != '-' || second_dash != '-' || !date.ok()) {
     throw CLI::ValidationError("--date", "expected YYYY-MM-DD");
   }
   return date;
@@ -29,7 +31,10 @@ void Describe(CLI::App& command_line, harness::Options& options) {
                           "The player's files; by default a temporary folder");
   command_line.add_option("--seed", options.seed, "The seed of all chance");
   command_line.add_option("--account", options.account, "The account id");
-  command_line.add_option("--save-key", options.settings.save_key, "16, 24 or 32 bytes");
+  command_line.add_option("--save-key", options.settings.save_key, "16, 24 or 32 bytes")
+      ->check([](const std::string& key) {
+        return platform::IsCipherKey(key) ? "" : "expected 16, 24 or 32 bytes";
+      });
   command_line.add_option_function<std::string>(
       "--date", [&](const std::string& text) { options.date = ParseDate(text); },
       "The real date, YYYY-MM-DD; without it the request for the date fails");
@@ -50,7 +55,7 @@ int main(int argc, char** argv) try {
   game.Launch();
   for (std::string line; std::getline(std::cin, line);) {
     if (line.ends_with('\r')) line.pop_back();
-    if (!line.empty()) std::cout << drive::Execute(game, line) << std::endl;
+    if (!drive::Trimmed(line).empty()) std::cout << drive::Execute(game, line) << std::endl;
   }
   return 0;
 } catch (const std::exception& error) {

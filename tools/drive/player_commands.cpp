@@ -39,6 +39,13 @@ std::array<float, Count> ParseNumbers(std::string_view argument) {
   return numbers;
 }
 
+engine::Vec2 OnCanvas(float x, float y) {
+  if (engine::kCanvas.Contains(engine::Vec2{x, y})) return {x, y};
+  throw std::invalid_argument(fmt::format(
+      "{} {} is off the canvas, which is 1080 x 1920 with its origin in the middle and y up", x,
+      y));
+}
+
 /// A command that hands its argument to the player as it is.
 template <void (Player::*Action)(std::string_view)>
 Reply Act(Game& game, std::string_view argument) {
@@ -53,26 +60,28 @@ Reply Do(Game& game, std::string_view) {
   return {};
 }
 
-Reply Frames(Game& game, std::string_view count) {
-  game.Frames(ParseInt(count));
+Reply Frames(Game& game, std::string_view argument) {
+  const int count = ParseInt(argument);
+  if (count < 0) throw std::invalid_argument("time does not run backwards");
+  game.Frames(count);
   return {};
 }
 
 Reply TapAt(Game& game, std::string_view argument) {
   const auto [x, y] = ParseNumbers<2>(argument);
-  game.TapAt({x, y});
+  game.TapAt(OnCanvas(x, y));
   return {};
 }
 
 Reply Drag(Game& game, std::string_view argument) {
   const auto [x, y, to_x, to_y] = ParseNumbers<4>(argument);
-  game.Drag({x, y}, {to_x, to_y});
+  game.Drag(OnCanvas(x, y), {to_x, to_y});
   return {};
 }
 
 Reply Wheel(Game& game, std::string_view argument) {
   const auto [x, y, notches] = ParseNumbers<3>(argument);
-  game.Wheel({x, y}, notches);
+  game.Wheel(OnCanvas(x, y), notches);
   return {};
 }
 
@@ -103,6 +112,7 @@ Reply Controls(Game&, std::string_view) {
 }
 
 Reply Shot(Game& game, std::string_view file) {
+  if (file.empty()) throw std::invalid_argument("expected FILE.png");
   game.Shot(file);
   return {};
 }
@@ -134,14 +144,14 @@ constexpr Command kCommands[] = {
     {"wheel", "X Y NOTCHES - negative to go down a list", Wheel},
     {"scroll-to", "PATH - turn the wheel until it is in reach", Act<&Player::ScrollTo>},
     {"scroll-to-text", "TEXT", Act<&Player::ScrollToText>},
-    {"type", "TEXT - into the field that was tapped", Act<&Player::Type>},
+    {"type", "TEXT - into the field that was tapped", Act<&Player::Type>, true},
     {"key", "backspace|enter|escape|paste", Press},
     {"texts", "- the visible texts; a rect is [centre x, centre y, width, height]", Texts},
     {"screen", "- the visible texts alone, in one string", Screen},
     {"controls", "- the paths of all that can be tapped", Controls},
     {"shot", "FILE.png", Shot},
     {"sheet", "PREFIX FILE.png - all sprites whose paths start so, labelled", Sheet},
-    {"clipboard", "[TEXT] - read it, or set it", Clipboard},
+    {"clipboard", "[TEXT] - read it, or set it", Clipboard, true},
 };
 
 }  // namespace

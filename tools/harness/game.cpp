@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/app.h"
+#include "battle/battle.h"
 #include "core/manage.h"
 #include "core/ui/panels.h"
 #include "online/net/connection.h"
@@ -62,8 +63,12 @@ void Game::LogIn() {
 }
 
 void Game::Start() {
-  LogIn();
-  Tap(kLoadGame);
+  if (!running() || !core::Game().star) {
+    LogIn();
+    Tap(kLoadGame);
+  } else if (core::Game().field || battle::InBattle()) {
+    throw PlayError("the game has started already, and the party is out");
+  }
   const auto in_manor = [this] {
     return !TapAny(kClosers) && core::Game().star && !core::IsShown(*core::Game().StarP);
   };
