@@ -19,6 +19,7 @@
 #include "engine/text.h"
 #include "manor/daily_tasks.h"
 #include "manor/expedition_report.h"
+#include "manor/ids.h"
 #include "manor/state.h"
 #include "model/roster.h"
 #include "model/state.h"
@@ -42,8 +43,6 @@ constexpr int kGourmetQuest = 3;
 constexpr int kFestivalWorldLevel = 30;
 constexpr int kFestivalTeam = 132;
 constexpr int kFestivalMap = 6;
-constexpr std::int16_t kFestivalRibbon = 60;
-constexpr std::int16_t kFestivalLeaf = 58;
 
 struct Date {
   int year = 0;
@@ -77,16 +76,17 @@ void NewMoons() { Game().MoonCopy = true; }
 void HoldJuneFestival() {
   auto& loot = Game().EnemyTeamList.at(kFestivalTeam).MoreDropList;
   const bool held = std::ranges::any_of(loot, [](const core::MoeDrop& drop) {
-    return drop.Type == core::DropKind::RawItem && drop.DropId == kFestivalRibbon;
+    return drop.Type == core::DropKind::RawItem && drop.DropId == ids::kFestivalRibbon;
   });
   if (held) return;
-  loot.push_back({.Type = core::DropKind::RawItem, .DropId = kFestivalRibbon, .DropChance = 5});
+  loot.push_back(
+      {.Type = core::DropKind::RawItem, .DropId = ids::kFestivalRibbon, .DropChance = 5});
   Game()
       .MapList.at(kFestivalMap)
       .MapEventList.push_back({.PosList = {{26, 20}, {3, 20}, {1, 3}},
                                .Point = 100,
                                .Tyte = core::MapEventKind::RawItem,
-                               .ValueOne = kFestivalLeaf});
+                               .ValueOne = ids::kFestivalLeaf});
 }
 
 void BeginDay(const Date& today) {

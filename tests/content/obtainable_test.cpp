@@ -9,7 +9,12 @@
 #include "field/fu_ben.h"
 #include "field/ids.h"
 #include "field/map_data.h"
+#include "manor/ids.h"
+#include "model/ids.h"
 #include "model/pools.h"
+#include "online/ids.h"
+#include "story/companions.h"
+#include "story/ids.h"
 
 namespace {
 
@@ -26,26 +31,41 @@ struct Sources {
 
 /// What the game's code hands out, not its tables.
 Sources FromCode() {
-  return {
+  using namespace ids;
+  constexpr int kWeatherCount = 6;
+  constexpr int kMasterSmith = 10;
+  Sources sources{
       // The story's own fights.
-      .enemies = {3, 38, 74, 78, 112, 113, 123, 127, 135},
+      .enemies = {kAmbusher, kTrainingTreant, kQuizPunisher, kDemonWarrior, kBoneDemon, kTombKeeper,
+                  kRiftDemon},
+      .teams = {kSwampDemonTeam, kCrocodileDemonTeam},
       // Gifts of the story.
-      .pieces = {20, 31, 35, 36, 37, 38, 93},
-      // Dusts from salvage, prayer stones and the amplifying stone.
-      .raw = {32, 33, 34, 35, 36, 37, 38, 39, 46, 47, 48, 49, 50, 51, 55},
+      .pieces = {kPlatisShield, kPlatisNecklace, kSnowmanHat, kSnowmanCoat, kSnowmanGloves,
+                 kSnowmanBoots, kRuneGreatsword},
+      .raw = {kSparringPrize},
       // The punch and the echo from any victory; the story's oscillator.
-      .consumables = {22, 23, 58},
+      .consumables = {kPunch, kOtherWorldEcho, kOscillator},
       // For quests, the forge, dungeons and the other world.
-      .achievements = {0, 2, 10, 16, 17, 19, 20, 21, 22, 23},
+      .achievements = {kKaliyaMedal, kCallToArms, kMasterSmith, kWindPeakAchievement,
+                       kRiftRaidAchievement, kRiftDepthTen, kRiftDepthTwenty},
   };
+  for (const SeaMonster& monster : kSeaMonsters) sources.achievements.insert(monster.achievement);
+  for (int dust = model::ids::kAttributeDust; dust <= model::ids::kSpecialDust; ++dust)
+    sources.raw.insert(dust);
+  for (int weather = 0; weather < kWeatherCount; ++weather)
+    sources.raw.insert(kFirstPrayerStone + weather);
+  return sources;
 }
 
 /// What needs a date, a code or the server.
 void AddOutOfSeason(Sources& sources) {
   sources.teams.insert(ids::kVoidSeaTeam);
   sources.enemies.insert(ids::kVoidSeaCreatures.begin(), ids::kVoidSeaCreatures.end());
-  sources.pieces.insert({143, 209, 216, 218});
-  sources.raw.insert({58, 59, 60, 63, ids::kCrystalPicture});
+  sources.enemies.insert({ids::kScruffySwordsman, ids::kManaSprite});
+  sources.pieces.insert({ids::kSwordsmanBlade, ids::kSpriteRing, online::ids::kSpringShoes,
+                         online::ids::kFestivalCrown});
+  sources.raw.insert({ids::kFestivalLeaf, ids::kFestivalRibbon, ids::kSwordsmanGourd,
+                      ids::kSpriteLight, ids::kCrystalPicture});
 }
 
 class Obtainable : public ContentTest {
@@ -58,8 +78,7 @@ class Obtainable : public ContentTest {
       AddMap(field::PlainMap(field::LoadBattlefield(id)));
     }
     for (int id = 0; id < kDungeonCount; ++id) AddDungeon(field::LoadFuBen(id));
-    has.teams.insert(
-        {46, 47, ids::kSeaMonsterEasy, ids::kSeaMonsterHard, ids::kSeaMonsterNightmare});
+    has.teams.insert({ids::kSeaMonsterEasy, ids::kSeaMonsterHard, ids::kSeaMonsterNightmare});
     has.teams.insert(ids::kFirstBattlefieldBosses.begin(), ids::kFirstBattlefieldBosses.end());
     has.teams.insert(ids::kSecondBattlefieldBosses.begin(), ids::kSecondBattlefieldBosses.end());
     for (const int team : has.teams) AddTeam(game().EnemyTeamList.at(team));
@@ -154,7 +173,11 @@ TEST_F(Obtainable, EveryProfessionCanBeReached) {
   Ids reached;
   for (const core::Role& role : game().RoleList) reached.insert(role.ProfessionID);
   // The story's followers arrive in these.
-  reached.insert({7, 15, 18, 22, 23, 24, 52});
+  using namespace story::companions;
+  for (const story::Companion& companion :
+       {kJialiya, kKaliya, kMir, kKaerDanny, kDiana, kLeiSi, kStar}) {
+    reached.insert(companion.profession.value());
+  }
   for (std::size_t before = 0; before != reached.size();) {
     before = reached.size();
     for (const core::Profession& profession : game().ProfessionList) {

@@ -98,7 +98,8 @@ void TapLogin::OnLogin(const std::optional<AccountError>& error) {
 void TapLogin::OnProfile(const std::optional<Profile>& profile) {
   suoding_ = false;
   if (!profile) return engine::Log("no account is logged in");
-  engine::Log("登录成功 profile: " + profile->json);
+  // The profile stays out of the log: its id is all that the game server asks for.
+  engine::Log("登录成功 profile");
   Game().TapID = Game().SaveTapID = tap_id_ = profile->unionid;
   message_->text = fmt::format("欢迎来到霜岚古堡\n您的ID为：{}", engine::EscapeMarkup(tap_id_));
   GameMachine().anti_addiction.Startup(tap_id_);
