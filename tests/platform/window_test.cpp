@@ -101,6 +101,7 @@ TEST(DataLockTest, OneGameAtATimeHasAFolder) {
   {
     const DataLock first(folder);
     EXPECT_THROW(DataLock{folder}, std::runtime_error);
+    EXPECT_TRUE(DataDir(folder).Write("file", "the game that has the folder can write in it"));
   }
   EXPECT_NO_THROW(DataLock{folder});
   EXPECT_NO_THROW(DataLock{"/dev/null/nowhere"});
