@@ -113,7 +113,9 @@ bool DataDir::Write(std::string_view name, std::string_view content) const {
   const std::error_code error =
       path ? ReplaceFile(*path, content) : std::make_error_code(std::errc::invalid_argument);
   if (error) {
-    engine::Log(fmt::format("Can't write {} in {}: {}", name, root_.string(), error.message()));
+    // Without its folder, which may be named after the account.
+    const std::string file = fs::path(name).filename().string();
+    engine::Log(fmt::format("Can't write {} under {}: {}", file, root_.string(), error.message()));
   }
   return !error;
 }

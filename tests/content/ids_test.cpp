@@ -2,12 +2,14 @@
 
 #include "battle/ids.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 
 #include "content/content_test.h"
 #include "field/fu_ben.h"
 #include "field/ids.h"
+#include "field/map_data.h"
 #include "manor/ids.h"
 #include "model/ids.h"
 #include "online/ids.h"
@@ -186,6 +188,16 @@ TEST_F(NamedIds, Dungeons) {
   EXPECT_EQ(field::LoadFuBen(ids::kWindPeakDungeon).FuBenName, "御风之巅");
   EXPECT_EQ(field::LoadFuBen(ids::kRiftRaidDungeon).FuBenName, "裂隙突袭战");
   EXPECT_EQ(field::LoadFuBen(ids::kFireForgeDungeon).FuBenName, "火神熔炉");
+}
+
+TEST_F(NamedIds, EveryBattlefieldHasTheTeleporter) {
+  for (int id = 0; id < ids::kBattlefieldCount; ++id) {
+    const core::Map map = field::PlainMap(field::LoadBattlefield(id));
+    EXPECT_TRUE(std::ranges::any_of(
+        map.MapEventList,
+        [](const core::MapEvent& event) { return event.ValueOne == ids::kDepthTeleporterEvent; }))
+        << "battlefield " << id;
+  }
 }
 
 TEST_F(NamedIds, GiftsAndLegends) {

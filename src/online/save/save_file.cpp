@@ -65,7 +65,7 @@ LoadResult LoadSaved(const platform::DataDir& data) {
   if (!data.Exists(file)) return {};
   ParsedSave parsed = ReadSaveFile(data, file);
   if (!parsed.record) {
-    engine::Log(fmt::format("The save {} is refused: {}", file, parsed.problem));
+    engine::Log(fmt::format("The save is refused: {}", parsed.problem));
     return Refuse(data, file, parsed.newer ? kNewer : kDamaged);
   }
   if (parsed.record->TapID != core::Game().SaveTapID) return Refuse(data, file, kForeign);
