@@ -7,6 +7,7 @@
 #include "app/scenery/landscape.h"
 #include "core/goods.h"
 #include "core/manage.h"
+#include "core/quest_line.h"
 #include "core/ui/tooltip.h"
 #include "core/ui/widgets.h"
 #include "engine/utf8.h"
@@ -76,6 +77,7 @@ constexpr float kPlateHeight = 54;
 /// Room under a building's foot for its shadow and its steps.
 constexpr float kFootRoom = 24;
 constexpr Rect kResourceBar{0, 808, 1044, 68};
+constexpr Rect kReminder{0, -779, 1044, 54};
 constexpr Rect kBottomBar{0, -885, 1080, 150};
 
 /// What of a building's drawing shows, around its foot.
@@ -126,6 +128,28 @@ class Amount : public engine::Behaviour {
 
  private:
   Resource resource_;
+};
+
+/// Shows the next step of the oldest quest in progress, and opens the quest log.
+class QuestReminder : public engine::Behaviour {
+ public:
+  explicit QuestReminder(engine::Action open_log) : open_log_(std::move(open_log)) {}
+
+  void OnAttach() override {
+    Node& plate = ui::AddBox(node(), "Plate", kReminder, ui::kPill).node();
+    text_ = &ui::AddLabel(plate, "Text", {0, 0, kReminder.w - 50, kReminder.h}, {}, ui::kSmall);
+    ui::MakeButton(plate, open_log_);
+  }
+
+  void Update(float) override {
+    const std::vector<core::SoloTask*>& quests = core::Game().YiJieShouTask;
+    node().Child(0).SetActive(!quests.empty());
+    if (!quests.empty()) text_->text = core::QuestLine(*quests.front());
+  }
+
+ private:
+  engine::Action open_log_;
+  engine::Text* text_ = nullptr;
 };
 
 void AddBuilding(Node& parent, const Site& site, engine::Action action) {
@@ -180,6 +204,7 @@ void BuildManorScreen(Node& canvas, const SceneButtons& buttons) {
   for (const Site& site : kSites) AddBuilding(buildings, site, buttons.*site.handler);
   buildings.Add<RiftWatch>();
   AddResourceBar(canvas);
+  canvas.AddChild("Reminder").Add<QuestReminder>(buttons.quest_log);
   AddBottomBar(canvas, buttons);
   canvas.Add<Daylight>();
 }

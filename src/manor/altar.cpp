@@ -4,6 +4,7 @@
 #include "core/ui/widgets.h"
 #include "manor/followers/role_grid.h"
 #include "manor/followers/role_roughly.h"
+#include "manor/interiors.h"
 #include "manor/manor.h"
 #include "model/state.h"
 
@@ -39,8 +40,9 @@ void AskForCode() { kDuiHuanMa.Instantiate(*core::Game().MiniGame); }
 class Altar : public engine::Component {
  public:
   void OnAttach() override {
+    AddAltarInterior(node());
     grid_ = &AddRoleGrid(
-        node(), "RoleList", core::kHouseContent,
+        node(), "RoleList", kInteriorFloor,
         {.roles = [] { return model::State().DieRoleList; },
          .on_tap = [this](const model::RolePtr& role) { Visit(role); },
          .empty_text = "祭坛上一片宁静。\n阵亡的追随者可以在这里复活，到了第二天也会自行苏醒。"});

@@ -7,6 +7,7 @@
 #include "core/manage.h"
 #include "core/ui/services.h"
 #include "core/ui/widgets.h"
+#include "manor/interiors.h"
 #include "manor/manor.h"
 
 namespace manor {
@@ -107,14 +108,15 @@ void UpManor() {
   // Some stories also end on the field or over another building.
   if (!house.shown() || house.title() != kHallTitle) return;
   house.content().DestroyChildren();
+  AddHallInterior(house.content());
 
   const std::vector<Visitor> visitors = Visitors();
   if (visitors.empty()) {
-    ui::AddLabel(house.content(), "Empty", core::kHouseContent,
-                 "现在没有访客。\n下一步该做什么，可以在庄园下方的“任务”中查看。", ui::kNote);
+    ui::AddLabel(house.content(), "Empty", kInteriorFloor,
+                 "现在没有访客。\n下一步该做什么，可以在庄园下方的“任务”中查看。", ui::kBody);
     return;
   }
-  ui::Column& list = ui::AddColumn(house.content(), "Visitors", core::kHouseContent);
+  ui::Column& list = ui::AddColumn(house.content(), "Visitors", kInteriorFloor);
   for (const Visitor& visitor : visitors) {
     AddVisitor(list.AddRow(visitor.story_node, kVisitorPitch), visitor);
   }

@@ -27,7 +27,7 @@ struct Page {
 /// A list of pages on the left, and the chosen one on the right.
 class TaskDetails : public engine::Component {
  public:
-  /// `hint` stands in for a page until one is chosen.
+  /// Opens the first page; `hint` stands in when there is none.
   void List(std::vector<Page> pages, std::string hint) {
     pages_ = std::move(pages);
     list_->Clear();
@@ -35,6 +35,7 @@ class TaskDetails : public engine::Component {
     for (std::size_t index = 0; index < pages_.size(); ++index) AddRow(index);
     Write({});
     hint_->text = std::move(hint);
+    if (!pages_.empty()) Show(0);
   }
 
   void Show(std::size_t index) {
@@ -113,8 +114,7 @@ void TaskChange(TaskDetails& window, QuestState state) {
     pages.push_back(done ? Page{name, name, quest.task->TaskMiaoShu}
                          : Page{name, quest.Stage().StageName, StageText(quest)});
   }
-  const char* hint = pages.empty() ? "这里还没有任务" : "点击左侧的任务查看详情";
-  window.List(std::move(pages), hint);
+  window.List(std::move(pages), "这里还没有任务");
 
   const auto light = [&window](const char* tab, bool lit) {
     ui::SetEmphasis(window.panel().At<engine::Button>(tab),
@@ -147,7 +147,6 @@ void GongGaoBTN() {
   TaskDetails& window = kTaskDetails.Instantiate(*core::Game().MiniGame);
   window.panel().At<engine::Text>("Title").text = "公告";
   window.List(std::move(pages), "暂无公告");
-  if (!table.allggs.empty()) window.Show(0);
 }
 
 }  // namespace manor

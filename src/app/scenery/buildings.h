@@ -2,7 +2,7 @@
 
 // The manor's buildings. Each stands on the drawing's origin.
 
-#include "app/scenery/drawing.h"
+#include "app/scenery/masonry.h"
 
 namespace app {
 

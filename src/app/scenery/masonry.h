@@ -3,9 +3,16 @@
 // The materials and parts that the manor's buildings are drawn with. A `foot` is the middle of a
 // part's bottom edge.
 
-#include "app/scenery/drawing.h"
+#include "core/ui/drawing.h"
 
 namespace app {
+
+using engine::Color;
+using engine::Rect;
+using engine::Vec2;
+using ui::Drawing;
+using ui::Points;
+using ui::Wash;
 
 inline constexpr Color kStone = Color::Hex(0xb9bfcc);
 inline constexpr Color kDarkStone = Color::Hex(0x7d8496);

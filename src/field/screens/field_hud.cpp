@@ -5,8 +5,8 @@
 #include "battle/tactics.h"
 #include "core/ids.h"
 #include "core/manage.h"
+#include "core/quest_line.h"
 #include "core/ui/panels.h"
-#include "engine/markup.h"
 #include "field/field.h"
 #include "field/grid.h"
 #include "field/state.h"
@@ -28,27 +28,6 @@ engine::Action WhenIdle(engine::Action action) {
   return [action = std::move(action)] {
     if (action && !State().moving && !core::Game().NoMove) action();
   };
-}
-
-/// What to do next: the stage's first open goal, or else the first paragraph of its directions.
-std::string NextGoal(const core::SoloTask& quest) {
-  const core::TaskStage& stage = quest.Stage();
-  const core::TaskCondition* talk = nullptr;
-  for (std::size_t i = 0; i < stage.TaskConditionList.size(); ++i) {
-    const core::TaskCondition& goal = stage.TaskConditionList[i];
-    const bool held = goal.TaskType == core::ConditionKind::Hold;
-    const int progress = held ? core::RawItem(goal.Id).GetValue() : quest.ItemValue.at(i);
-    if (goal.TaskType == core::ConditionKind::Talk) {
-      if (!talk) talk = &goal;
-    } else if (progress < goal.Value) {
-      return fmt::format("{} {}/{}", goal.MiaoShu, progress, goal.Value);
-    }
-  }
-  return talk ? talk->MiaoShu : stage.StageMiaoShu.substr(0, stage.StageMiaoShu.find('\n'));
-}
-
-std::string QuestLine(const core::SoloTask& quest) {
-  return engine::Colored(quest.Stage().StageName, ui::kGold) + "　" + NextGoal(quest);
 }
 
 void AddMemberCard(Node& row, int index) {
@@ -98,7 +77,7 @@ void FieldHud::ShowQuests() {
   const std::vector<core::SoloTask*>& quests = core::Game().YiJieShouTask;
   std::string lines;
   for (std::size_t i = 0; i < std::min(quests.size(), kMostTrackedQuests); ++i) {
-    lines += (i > 0 ? "\n" : "") + QuestLine(*quests[i]);
+    lines += (i > 0 ? "\n" : "") + core::QuestLine(*quests[i]);
   }
   tracker_->SetActive(!lines.empty());
   if (lines == tracked_->text) return;

@@ -30,7 +30,7 @@ void RoleUI::OnAttach() {
   background_ = &card.Add<engine::Box>(ui::kCard);
   button_ = &ui::MakeButton(card);
   head_ = &ui::AddImage(card, "Head", {0, 28, 124, 124});
-  name_ = &ui::AddLabel(card, "Name", {0, -76, 208, 84}, {}, ui::kSmall.Sized(28));
+  name_ = &ui::AddLabel(card, "Name", {0, -76, 192, 84}, {}, ui::kSmall.Sized(28));
   level_ = &ui::AddLabel(card, "Level", {-38, 101, 120, 40}, {}, ui::kOverlay, ui::Align::kLeft);
   lock_ = &ui::AddImage(card, "Lock", {-82, -6, 40, 40}, "Storage/Lock").node();
 

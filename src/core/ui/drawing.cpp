@@ -1,10 +1,10 @@
-#include "app/scenery/drawing.h"
+#include "core/ui/drawing.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 
-namespace app {
+namespace ui {
 namespace {
 
 constexpr Color kOutline = Color::Hex(0x1a1620);
@@ -146,4 +146,4 @@ std::shared_ptr<const engine::Illustration> Drawing::Finish() const {
   return picture;
 }
 
-}  // namespace app
+}  // namespace ui

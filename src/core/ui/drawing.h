@@ -6,7 +6,7 @@
 
 #include "engine/draw_list.h"
 
-namespace app {
+namespace ui {
 
 using engine::Color;
 using engine::Rect;
@@ -67,4 +67,4 @@ class Drawing {
   int gradients_ = 0;
 };
 
-}  // namespace app
+}  // namespace ui
