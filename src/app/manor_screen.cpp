@@ -130,15 +130,12 @@ class Amount : public engine::Behaviour {
   Resource resource_;
 };
 
-/// Shows the next step of the oldest quest in progress, and opens the quest log.
+/// Shows the next step of the oldest quest in progress.
 class QuestReminder : public engine::Behaviour {
  public:
-  explicit QuestReminder(engine::Action open_log) : open_log_(std::move(open_log)) {}
-
   void OnAttach() override {
     Node& plate = ui::AddBox(node(), "Plate", kReminder, ui::kPill).node();
     text_ = &ui::AddLabel(plate, "Text", {0, 0, kReminder.w - 50, kReminder.h}, {}, ui::kSmall);
-    ui::MakeButton(plate, open_log_);
   }
 
   void Update(float) override {
@@ -148,7 +145,6 @@ class QuestReminder : public engine::Behaviour {
   }
 
  private:
-  engine::Action open_log_;
   engine::Text* text_ = nullptr;
 };
 
@@ -204,7 +200,7 @@ void BuildManorScreen(Node& canvas, const SceneButtons& buttons) {
   for (const Site& site : kSites) AddBuilding(buildings, site, buttons.*site.handler);
   buildings.Add<RiftWatch>();
   AddResourceBar(canvas);
-  canvas.AddChild("Reminder").Add<QuestReminder>(buttons.quest_log);
+  canvas.AddChild("Reminder").Add<QuestReminder>();
   AddBottomBar(canvas, buttons);
   canvas.Add<Daylight>();
 }

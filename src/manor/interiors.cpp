@@ -75,7 +75,8 @@ void DrawThrone(Drawing& drawing) {
   const Wash gilt = Wash::Solid(kGilt).Outlined();
   drawing.Arch({0, 0}, {150, 280}, gilt);
   drawing.Arch({0, 70}, {112, 190}, Wash::Solid(kCloth).Outlined());
-  drawing.Polygon({{-36, 276}, {-44, 326}, {-18, 304}, {0, 340}, {18, 304}, {44, 326}, {36, 276}}, gilt);
+  drawing.Polygon({{-36, 276}, {-44, 326}, {-18, 304}, {0, 340}, {18, 304}, {44, 326}, {36, 276}},
+                  gilt);
   drawing.Block({0, 48}, {140, 34}, Wash::Solid(kCloth).Outlined());
   for (const float x : {-80.f, 80.f}) {
     drawing.Block({x, 0}, {28, 118}, gilt);
@@ -102,17 +103,18 @@ void DrawDais(Drawing& drawing, float width) {
 
 void DrawCrystal(Drawing& drawing) {
   drawing.Glow({0, 130}, 300, kSpirit.WithAlpha(0.5f));
-  drawing.Polygon({{0, 0}, {72, 140}, {0, 290}, {-72, 140}},
-                  Wash(kSpirit, kBanner).Outlined());
+  drawing.Polygon({{0, 0}, {72, 140}, {0, 290}, {-72, 140}}, Wash(kSpirit, kBanner).Outlined());
   drawing.Polygon({{0, 6}, {0, 284}, {-68, 140}}, engine::kWhite.WithAlpha(0.35f));
-  for (const ui::Vec2 mote : ui::Points{{-120, 60}, {128, 110}, {-104, 230}, {96, 260}, {150, 20}}) {
+  for (const ui::Vec2 mote :
+       ui::Points{{-120, 60}, {128, 110}, {-104, 230}, {96, 260}, {150, 20}}) {
     drawing.Glow(mote, 16, engine::kWhite);
   }
 }
 
 void Hang(engine::Node& content, const Drawing& drawing) {
   ui::AddImage(content, "Interior", kRoom).SetIllustration(drawing.Finish());
-  ui::AddBox(content, "Frame", kRoom.Inset(-3), {.border = ui::kLine, .border_width = 5, .radius = 8});
+  ui::AddBox(content, "Frame", kRoom.Inset(-3),
+             {.border = ui::kLine, .border_width = 5, .radius = 8});
 }
 
 }  // namespace
@@ -120,8 +122,9 @@ void Hang(engine::Node& content, const Drawing& drawing) {
 void AddHallInterior(engine::Node& content) {
   Drawing drawing(kRoom, engine::kWhite);
   DrawRoom(drawing, Color::Hex(0x5a6480), Color::Hex(0x454a5e));
-  drawing.Polygon({{-90, kWallFoot}, {90, kWallFoot}, {250, kRoom.bottom()}, {-250, kRoom.bottom()}},
-                  {kCloth.Shaded(0.85f), kCloth.Shaded(0.2f)});
+  drawing.Polygon(
+      {{-90, kWallFoot}, {90, kWallFoot}, {250, kRoom.bottom()}, {-250, kRoom.bottom()}},
+      {kCloth.Shaded(0.85f), kCloth.Shaded(0.2f)});
   DrawDais(drawing, 400);
   for (const float side : {-1.f, 1.f}) {
     drawing.Inset({side * 305, 350}, 1, DrawWindow);
