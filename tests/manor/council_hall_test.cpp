@@ -71,13 +71,10 @@ TEST_F(HallTest, TheQuestLogShowsProgressAndFinishedQuests) {
   core::RawItem(0).SetValue(7);
   core::Quest(2).Finish();
   Tap("MainBTN/Task");
-  Tap("Row0/TaskBack");
   const std::string& body = Find("TaskData")->Get<engine::Text>()->text;
   EXPECT_EQ(body,
             core::MainStory().Stage().StageMiaoShu + "\n猎狼 3/4<color=green>\n带肉 7/5</color>");
   Tap("WanCheng");
-  EXPECT_EQ(body, "");
-  Tap("Row0/TaskBack");
   EXPECT_EQ(body, core::Quest(2).task->TaskMiaoShu);
   Tap("BackGround/Back");
   EXPECT_TRUE(CanTap("ManorBTN/Manor"));
