@@ -20,7 +20,7 @@ using engine::Rect;
 
 constexpr float kRowWidth = 950;
 constexpr float kDialHeight = 136;
-constexpr float kSkillHeight = 2 * kDialHeight + 14;
+constexpr float kSkillHeight = 2 * kDialHeight + 26;
 constexpr float kGap = 10;
 constexpr float kSheetHeight = model::kSkillCount * (kSkillHeight + kGap) + kSkillHeight;
 

@@ -111,9 +111,20 @@ Reply Controls(Game&, std::string_view) {
   return {"controls", engine::ToJson(paths)};
 }
 
-Reply Shot(Game& game, std::string_view file) {
-  if (file.empty()) throw std::invalid_argument("expected FILE.png");
-  game.Shot(file);
+Reply Shot(Game& game, std::string_view argument) {
+  constexpr int kNarrowest = 108;
+  constexpr int kWidest = 2160;
+  if (argument.empty()) throw std::invalid_argument("expected FILE.png");
+  const std::size_t space = argument.rfind(' ');
+  if (space == std::string_view::npos || argument.ends_with(".png")) {
+    game.Shot(argument);
+    return {};
+  }
+  const int width = ParseInt(argument.substr(space + 1));
+  if (width < kNarrowest || width > kWidest) {
+    throw std::invalid_argument(fmt::format("the width is from {} to {}", kNarrowest, kWidest));
+  }
+  game.Shot(Trimmed(argument.substr(0, space)), width);
   return {};
 }
 
@@ -149,7 +160,7 @@ constexpr Command kCommands[] = {
     {"texts", "- the visible texts; a rect is [centre x, centre y, width, height]", Texts},
     {"screen", "- the visible texts alone, in one string", Screen},
     {"controls", "- the paths of all that can be tapped", Controls},
-    {"shot", "FILE.png", Shot},
+    {"shot", "FILE.png [WIDTH] - 540 pixels wide unless told otherwise", Shot},
     {"sheet", "PREFIX FILE.png - all sprites whose paths start so, labelled", Sheet},
     {"clipboard", "[TEXT] - read it, or set it", Clipboard, true},
 };

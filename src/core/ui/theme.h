@@ -56,8 +56,8 @@ inline constexpr TextStyle kHeading{40, kGold};
 inline constexpr TextStyle kBody{36, kInk};
 inline constexpr TextStyle kSmall{30, kInk};
 inline constexpr TextStyle kNote{30, kInkDim};
-/// For text that lies on a picture or a bar.
-inline constexpr TextStyle kOverlay{28, kInk, false, true};
+/// For text that lies on a picture or a bar. Bold, or a small window leaves more rim than stroke.
+inline constexpr TextStyle kOverlay{28, kInk, true, true};
 inline constexpr TextStyle kFloating{44, kInk, true, true};
 
 // Surfaces.

@@ -2,12 +2,27 @@
 
 #include <algorithm>
 
+#include "engine/painter.h"
+
 namespace ui {
 namespace {
 
 constexpr float kColumnMargin = 18;
 /// Room above and below a text in a scroll view, for the parts of characters that stick out.
 constexpr float kTextMargin = 8;
+
+/// Deepens a bar's colour while it bears a text, which would be lost on a bright one.
+class TextShade : public engine::Component {
+ public:
+  explicit TextShade(const engine::Text& text) : text_(text) {}
+
+  void AdjustPainter(engine::Painter& painter) const override {
+    if (!text_.text.empty()) painter.tint = painter.tint * engine::kWhite.Shaded(0.72f);
+  }
+
+ private:
+  const engine::Text& text_;
+};
 
 /// Keeps a scroll view's content as tall as the text in it.
 class TextFitter : public engine::Behaviour {
@@ -92,6 +107,7 @@ void Bar::OnAttach() {
   node().Add<engine::Box>(BoxStyle{kNight, kNight, kLine, 2, kRound});
   fill_ = &AddBox(node(), "Fill", rect.Inset(2), {});
   text_ = &AddLabel(node(), "Text", {0, 0, rect.w, std::max(rect.h, kOverlay.size)}, {}, kOverlay);
+  fill_->node().Add<TextShade>(*text_);
 }
 
 void Bar::Set(float fraction) { fill_->fill.amount = fraction > 0 ? std::min(fraction, 1.0f) : 0; }

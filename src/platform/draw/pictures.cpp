@@ -38,13 +38,17 @@ void Place(const Target& target, const Bitmap& bitmap, Extent place, Pixel tint)
   }
 }
 
+/// A stroke thinner than a pixel covers none fully, yet its rim must be opaque to set it off.
+std::uint8_t Solid(int coverage) { return static_cast<std::uint8_t>(std::min(2 * coverage, 255)); }
+
 Glyph Rim(const Glyph& glyph, float size) {
   const float radius = std::max(size * kRimShare, 1.0f);
   const int margin = static_cast<int>(std::ceil(radius));
   const Coverage& shape = glyph.coverage;
   Coverage padded(shape.width + 2 * margin, shape.height + 2 * margin);
   for (int y = 0; y < shape.height; ++y) {
-    std::copy_n(shape.Row(y), shape.width, padded.Row(y + margin) + margin);
+    std::transform(shape.Row(y), shape.Row(y) + shape.width, padded.Row(y + margin) + margin,
+                   Solid);
   }
   return {Dilate(padded, radius), glyph.left - margin, glyph.top - margin};
 }

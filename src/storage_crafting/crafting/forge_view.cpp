@@ -22,6 +22,8 @@ constexpr Vec2 kTrackSize{920, 84};
 constexpr float kThermometerHeight = 800;
 constexpr Vec2 kWorkpiece{0, 70};
 constexpr float kTipPitch = 60;
+/// More would be pushed up into the texts above the workpiece.
+constexpr int kMostTips = 2;
 
 struct StageLook {
   const char* name;
@@ -267,6 +269,7 @@ void ForgeView::SetBanner(std::string text) {
 
 void ForgeView::NewTip(std::string text) {
   Node& layer = hearth_->At("Tips");
+  if (layer.ChildCount() >= kMostTips) layer.Child(0).Destroy();
   float lowest_free = kTipPitch;
   for (int i = layer.ChildCount() - 1; i >= 0; --i, lowest_free += kTipPitch) {
     layer.Child(i).position.y = std::max(layer.Child(i).position.y, lowest_free);

@@ -23,7 +23,7 @@ Node& AddSide(Node& panel, std::string name, float x, std::string caption) {
   ui::AddLabel(side, "Caption", {0, 368, 440, 44}, std::move(caption), ui::kNote);
   ui::AddTile(side, "Image", {-154, 266, 140, 140});
   ui::AddLabel(side, "Name", {82, 266, 300, 150}, {}, ui::kBody, ui::Align::kLeft);
-  ui::AddScrollText(side, "Point", {0, -50, 476, 456}, {}, ui::kSmall.Sized(28));
+  ui::AddScrollText(side, "Point", {0, -50, 476, 456}, {}, ui::kSmall.Sized(32));
   return side;
 }
 

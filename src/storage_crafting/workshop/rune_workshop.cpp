@@ -59,13 +59,13 @@ void RuneWorkshop::AddTargetRow() {
 
 void RuneWorkshop::AddTexts() {
   if (!station_.takes_material) {
-    equip_point_ = &AddTextArea(*panel_, "EquipPoint", kTexts, ui::kSmall.Sized(32));
+    equip_point_ = &AddTextArea(*panel_, "EquipPoint", kTexts, ui::kBody);
     return;
   }
   constexpr Rect kHalf{kTexts.w / 4 + 4, kTexts.y, kTexts.w / 2 - 8, kTexts.h};
   equip_point_ = &AddTextArea(*panel_, "EquipPoint", {-kHalf.x, kHalf.y, kHalf.w, kHalf.h},
-                              ui::kSmall.Sized(28));
-  tc_point_ = &AddTextArea(*panel_, "TCpoint", kHalf, ui::kSmall.Sized(28));
+                              ui::kSmall.Sized(32));
+  tc_point_ = &AddTextArea(*panel_, "TCpoint", kHalf, ui::kSmall.Sized(32));
 }
 
 void RuneWorkshop::Open(Station station, engine::Action on_close) {
