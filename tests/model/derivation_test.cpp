@@ -16,14 +16,14 @@ Reading OfSkill(int index, Field field) {
 }
 
 struct Effect {
-  AffixRow affix;
+  AffixDraft affix;
   int value;
   Reading read;
   double expected;
   int base = 0;
 };
 
-testing::Message Describe(const AffixRow& affix) {
+testing::Message Describe(const AffixDraft& affix) {
   return testing::Message() << "type " << affix.type << " class " << affix.affix_class;
 }
 

@@ -96,11 +96,11 @@ void RulesTest::SetUp() {
   SetEquipmentTables(game());
 }
 
-int RulesTest::AddAffix(const AffixRow& row) {
+int RulesTest::AddAffix(const AffixDraft& draft) {
   const auto narrow = [](auto value) { return static_cast<std::int16_t>(value); };
   std::vector<core::Affix>& table = game().AffixList;
-  table.push_back({narrow(table.size()), narrow(row.type), narrow(row.affix_class),
-                   narrow(row.base), narrow(row.line), narrow(row.index)});
+  table.push_back({narrow(table.size()), narrow(draft.type), narrow(draft.affix_class),
+                   narrow(draft.base), narrow(draft.line), narrow(draft.index)});
   return table.back().AffixId;
 }
 

@@ -8,7 +8,7 @@
 namespace model {
 
 /// What an affix row holds, apart from its id.
-struct AffixRow {
+struct AffixDraft {
   int type;
   int affix_class;
   int base = 0;
@@ -31,14 +31,14 @@ class RulesTest : public support::GameTest {
   void SetUp() override;
 
   static core::Manage& game() { return core::Game(); }
-  static int AddAffix(const AffixRow& row);
+  static int AddAffix(const AffixDraft& draft);
 
   /// A follower of level 10 whose five attributes are 100 before equipment.
   static RolePtr Follower(int base = 0);
   /// Wears a piece with exactly these base affixes and their values.
   static SoloEquipment& Wear(SoloRole& role, Slot slot, std::vector<SoloEquipmentPoint> affixes);
-  static SoloEquipmentPoint Affix(const AffixRow& row, int value) {
-    return MakeAffix(AddAffix(row), kTopAffixLevel, value);
+  static SoloEquipmentPoint Affix(const AffixDraft& draft, int value) {
+    return MakeAffix(AddAffix(draft), kTopAffixLevel, value);
   }
   /// The record of a piece with these random affixes.
   static SaveEquipment Record(int id, int level, std::vector<SoloEquipmentPoint> affixes = {});

@@ -41,7 +41,7 @@ TEST_F(Text, SkillsDescribeThemselvesWithTheFollowersNumbers) {
 }
 
 TEST_F(Text, EachFamilyOfAffixesHasItsWords) {
-  const std::pair<AffixRow, const char*> cases[] = {
+  const std::pair<AffixDraft, const char*> cases[] = {
       {{0, 12}, "闪避 7"},
       {{0, 28}, "能量回复速度 +0.7点/秒"},
       {{0, 34, 2}, "每拥有10点怒气上限，暴击+2%"},
