@@ -19,15 +19,18 @@ using engine::Vec2;
 struct Tab {
   const char* name;
   const char* label;
+  const char* emblem;
   const char* about;
   Entries (*entries)();
 };
 constexpr Tab kTabs[] = {
-    {"EnemyBTN", "怪物", "每张地图上击败过的怪物，以及它们的属性和技能。", EnemyBTN},
-    {"MapBTN", "地图", "怪物、资源和传送点会在哪里出现，又会掉落什么。", MapBTN},
-    {"CollectionAllBTN", "成就", "已经获得的荣誉，和还在等着你的挑战。", CollectionAllBTN},
-    {"ShuoMingBTN", "说明", "属性、战术、装备、打造与存档的讲解。", ShuoMingBTN},
-    {"PretigeBTN", "声望", "打过交道的各方势力对你的看法。", PretigeBTN},
+    {"EnemyBTN", "怪物", "Atlas/Enemies", "每张地图上击败过的怪物，以及它们的属性和技能。",
+     EnemyBTN},
+    {"MapBTN", "地图", "Atlas/Maps", "怪物、资源和传送点会在哪里出现，又会掉落什么。", MapBTN},
+    {"CollectionAllBTN", "成就", "Atlas/Achievements", "已经获得的荣誉，和还在等着你的挑战。",
+     CollectionAllBTN},
+    {"ShuoMingBTN", "说明", "Atlas/Help", "属性、战术、装备、打造与存档的讲解。", ShuoMingBTN},
+    {"PretigeBTN", "声望", "Atlas/Reputation", "打过交道的各方势力对你的看法。", PretigeBTN},
 };
 
 // In the window.
@@ -46,6 +49,8 @@ constexpr Rect kSideText{200, 260, 570, 400};
 constexpr Rect kMarkedMap{0, -208, 960, 510};
 constexpr Rect kMapTitle{0, 410, 900, 80};
 constexpr Rect kLargeMap{0, -50, 950, 810};
+constexpr Rect kEmblem{0, 110, 250, 250};
+constexpr Rect kHint{0, -110, 900, 120};
 
 void AddPortrait(Node& parent, const Rect& place, const Detail& detail) {
   const float side = std::min({place.w, place.h, kPortrait.w});
@@ -107,11 +112,17 @@ class AtlasContest : public engine::Component {
 
  private:
   void ShowContents() {
-    ui::Column& page = ui::AddColumn(*detail_, "Contents", kWholeText);
+    constexpr float kPitch = 184;
+    float y = 2 * kPitch;
     for (const Tab& tab : kTabs) {
-      page.AddGap(52);
-      page.AddText("Name", tab.label, ui::kHeading, ui::Align::kCenter);
-      page.AddText("About", tab.about, ui::kBody, ui::Align::kCenter);
+      Node& row = ui::AddBox(*detail_, fmt::format("About{}", tab.name), {0, y, 960, kPitch - 12},
+                             ui::kCard)
+                      .node();
+      AddPortrait(row, {-390, 0, 144, 144}, {.sprite = tab.emblem});
+      ui::AddLabel(row, "Name", {85, 34, 750, 56}, tab.label, ui::kHeading, ui::Align::kLeft);
+      ui::AddLabel(row, "About", {85, -30, 750, 50}, tab.about, ui::kSmall, ui::Align::kLeft);
+      ui::MakeButton(row, [this, &tab] { OpenTab(tab); });
+      y -= kPitch;
     }
   }
 
@@ -166,7 +177,8 @@ class AtlasContest : public engine::Component {
   void ShowDetail(const Detail& detail) {
     detail_->DestroyChildren();
     if (detail.text.empty()) {
-      ui::AddLabel(*detail_, "Hint", kWholeText, tab_->about, ui::kBody.In(ui::kInkDim));
+      AddPortrait(*detail_, kEmblem, {.sprite = tab_->emblem});
+      ui::AddLabel(*detail_, "Hint", kHint, tab_->about, ui::kBody.In(ui::kInkDim));
     } else if (detail.map && detail.positions.empty()) {
       ui::AddLabel(*detail_, "ContestText", kMapTitle, detail.text, ui::kTitle);
       AddMap(kLargeMap, detail);

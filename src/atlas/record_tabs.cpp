@@ -63,7 +63,8 @@ Entries PretigeBTN() {
     if (faction.Value == 0) continue;
     entries.push_back(
         {faction.Name, Detail{fmt::format("<size=50>{}</size>\n\n{}\n\n{}", faction.Name,
-                                          faction.GetLevel(), faction.MiaoShu)}});
+                                          faction.GetLevel(), faction.MiaoShu),
+                              fmt::format("Speaker/Quartermaster{}", faction.PrestigeID)}});
   }
   return entries;
 }

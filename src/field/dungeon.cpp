@@ -81,6 +81,7 @@ void Clear() {
   core::Dialogue()
       .Open(script.FuBenName,
             fmt::format("恭喜你成功通关了【{}】\n战利品：\n{}", script.FuBenName, loot))
+      .SetPortrait("Battle/Victory")
       .Choice("确定", battle::WinAdd);
 }
 
@@ -113,6 +114,7 @@ void Choose(const FuBenContent& choice) {
 /// Fades a page's text in, then offers its choices.
 engine::Routine NewStage(FuBenStage page) {
   core::DialogueBox& box = core::Dialogue().Open(State().FB.FuBenName);
+  box.SetPortrait(fmt::format("Dungeon/{}", State().FB.FuBenId));
   for (float shown = 0; shown < kFadeSeconds; shown += engine::FrameTime()) {
     box.SetText(engine::Colored(page.StageMiaoShu, ui::kInk.WithAlpha(shown)));
     co_await engine::NextFrame{};

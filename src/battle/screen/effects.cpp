@@ -113,7 +113,7 @@ void Effects::FloatNumber(std::string text, Vec2 from, float size) {
   const Vec2 place = from + (free == kNumberPlaces.end() ? kNumberPlaces.front() : *free);
   while (Node* earlier = TextAt(node(), place)) earlier->Destroy();
   core::Tip& number = AddText(node(), std::move(text), place, size, kFloatSeconds);
-  number.node().Add<Plate>(*number.Txt, ui::kNight.WithAlpha(0.75f));
+  number.node().Add<Plate>(*number.Txt, ui::kNight.WithAlpha(0.9f));
 }
 
 void Effects::Shoot(Vec2 from, Vec2 to, const engine::Color& color) {

@@ -82,10 +82,13 @@ void FormulaList::OnAttach() {
   node().Add<engine::Box>(ui::kWell);
   grid_ = &ui::AddGrid(node(), "Mask", inside, 1, kRowPitch, "Panle");
   empty_ = &ui::AddLabel(node(), "Empty", inside.Inset(60), {}, ui::kBody.In(ui::kInkDim));
+  ui::AddImage(empty_->node(), "Image", {0, 170, 180, 180}, "Storage/Empty").color =
+      ui::kUnavailable;
 }
 
 void FormulaList::Show(int count, std::string empty_text, RowFiller fill) {
-  empty_->text = count == 0 ? std::move(empty_text) : "";
+  empty_->text = std::move(empty_text);
+  empty_->node().SetActive(count == 0);
   grid_->SetItems(count, [fill = std::move(fill)](Node& cell, int index) {
     fill(kFormulaRow.Instantiate(cell), index);
   });

@@ -32,7 +32,8 @@ void EquipmentDetails::OnAttach() {
   title_->valign = engine::VAlign::kTop;
   constexpr engine::Rect kAffixes{147, 55, 600, 484};
   ui::AddBox(card, "Well", kAffixes, ui::kWell);
-  affixes_ = &ui::AddScrollText(card, "EquipmentPoint", kAffixes.Inset(6), {}, ui::kBody.Sized(34));
+  affixes_ =
+      &ui::AddScrollText(card, "EquipmentPoint", kAffixes.Inset(6), {}, ui::kSmall.Sized(32));
 
   level_up_ = &ui::AddButton(card, "LevepUp", {-303, -252, 286, 96}, "升级", [this] { LevelUp(); });
   change_ = &ui::AddButton(card, "Change", {0, -252, 286, 96}, "更换", {}, ui::Emphasis::kPrimary);
