@@ -24,6 +24,11 @@ Detail EarnedDetail(const core::Collection& earned) {
   return detail;
 }
 
+/// Reads the help texts.
+std::vector<ShuoMing> ShuoMingJsonLoad() {
+  return engine::LoadRecord<ShuoMingJsonList>("ShuoMings").allShuoMings;
+}
+
 Entries CollectionBTN(int category) {
   Entries entries;
   for (const core::Collection& achievement : core::Game().CollectionList) {
@@ -51,7 +56,7 @@ Entries CollectionAllBTN() {
 
 Entries ShuoMingBTN() {
   Entries entries;
-  for (const ShuoMing& help : engine::LoadRecord<ShuoMingJsonList>("ShuoMings").allShuoMings) {
+  for (const ShuoMing& help : ShuoMingJsonLoad()) {
     entries.push_back({help.ShuoMingName, Detail{help.ShuoMingMiaoShu}});
   }
   return entries;

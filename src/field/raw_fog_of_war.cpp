@@ -7,10 +7,10 @@
 namespace field {
 namespace {
 
-constexpr int kBoxReach = RawFogOfWar::kGSMH - 1;
+constexpr int kBoxReach = RawFogOfWar::GSMH - 1;
 /// Square of the radius within which a reveal redraws the texture.
 constexpr int kGSSize =
-    (RawFogOfWar::kGSMH + RawFogOfWar::kReach) * (RawFogOfWar::kGSMH + RawFogOfWar::kReach);
+    (RawFogOfWar::GSMH + RawFogOfWar::kReach) * (RawFogOfWar::GSMH + RawFogOfWar::kReach);
 
 /// The indices within `reach` of `middle` that lie in [0, count).
 struct Span {

@@ -17,8 +17,8 @@ class RawFogOfWar {
  public:
   /// Texels per world unit.
   static constexpr int kSize = 16;
-  /// The blur's box is 2 × kGSMH − 1 texels wide.
-  static constexpr int kGSMH = 6;
+  /// The blur's box is 2 × GSMH − 1 texels wide.
+  static constexpr int GSMH = 6;
   /// No reveal clears a texel further away than this.
   static constexpr int kReach = 32;
   /// How far the fog's first texel lies before the world's origin.

@@ -21,7 +21,7 @@ class PlainFog {
   void Reveal(Vec2 position, int r_size) {
     const int cx = engine::RoundToInt((position.x + Fog::kOffset.x) * Fog::kSize);
     const int cy = engine::RoundToInt((position.y + Fog::kOffset.y) * Fog::kSize);
-    const int redraw = Fog::kGSMH + Fog::kReach;
+    const int redraw = Fog::GSMH + Fog::kReach;
     ForBox(cx, cy, Fog::kReach, [&](int x, int y) {
       if ((x - cx) * (x - cx) + (y - cy) * (y - cy) < r_size) density_[y * width_ + x] = 0;
     });
@@ -43,7 +43,7 @@ class PlainFog {
   void Blur(int ex, int ey) {
     double sum = density_[ey * width_ + ex];
     int count = 1;
-    ForBox(ex, ey, Fog::kGSMH - 1, [&](int x, int y) {
+    ForBox(ex, ey, Fog::GSMH - 1, [&](int x, int y) {
       sum += density_[y * width_ + x];
       ++count;
     });

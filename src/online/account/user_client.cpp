@@ -58,6 +58,10 @@ void WriteSetting(std::string_view file, std::string_view content) {
   core::NewPoint("<color=red>设置未能保存，请检查存储空间</color>", 5);
 }
 
+void SetSound(float volume) { engine::Current().volume = volume; }
+
+void SetMove(bool step_by_step) { Game().moveset = step_by_step; }
+
 }  // namespace
 
 void UserCenter() { kLogin.Instantiate(*Game().Login).Set(); }
@@ -101,9 +105,9 @@ void UserClient::BuildProfile(Node& card) {
 void UserClient::BuildSettings(Node& card) {
   ui::AddLabel(card, "VolumeLabel", {-330, 78, 140, 60}, "音量", ui::kBody, ui::Align::kLeft);
   volume_ = &ui::AddSlider(card, "YinLiang", {70, 78, 660, 90});
-  volume_->on_change = [](float volume) { engine::Current().volume = volume; };
+  volume_->on_change = SetSound;
   move_mode_ = &ui::AddToggle(card, "MoveSet", {0, -30, 800, 90}, "单步移动");
-  move_mode_->on_change = [](bool on) { Game().moveset = on; };
+  move_mode_->on_change = SetMove;
   ui::AddLabel(card, "MoveHint", {35, -95, 730, 46}, "在野外每次点击只走一格，而不是走到点击之处",
                ui::kNote, ui::Align::kLeft);
 }

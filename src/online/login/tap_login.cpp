@@ -8,8 +8,8 @@
 #include "core/ui/widgets.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "online/codec.h"
 #include "online/login/account_offer.h"
-#include "platform/cipher.h"
 
 namespace online {
 namespace {
@@ -56,12 +56,15 @@ void TapLogin::OnAttach() {
   ui::AddButton(node(), "TapLoginBTN", {-135, -34, 250, 90}, "登录账号", [this] { TapLoginBTN(); });
 }
 
-void TapLogin::ST() {
-  const std::string& client_id = core::GameSettings().client_id;
+void TapLogin::FangChenMi() {
   GameMachine().anti_addiction.Init(
-      {.gameId = client_id, .useTapLogin = true, .showSwitchAccount = true},
+      {.gameId = core::GameSettings().client_id, .useTapLogin = true, .showSwitchAccount = true},
       WhileAlive(&TapLogin::OnVerdict));
-  GameMachine().login.Init(client_id, OfferAccount);
+}
+
+void TapLogin::ST() {
+  FangChenMi();
+  GameMachine().login.Init(core::GameSettings().client_id, OfferAccount);
   GameMachine().login.GetAccessToken(WhileAlive(&TapLogin::OnStoredToken));
 }
 
@@ -121,7 +124,7 @@ void TapLogin::OnVerdict(int code, const std::string& error_message) {
 void IDSave(const std::string& account_id) {
   Game().TapID = Game().SaveTapID = account_id;
   const std::string record = engine::ToJson(SaveID{account_id}, engine::JsonStyle::kPretty);
-  const std::string file = platform::Encrypt(record, core::GameSettings().save_key);
+  const std::string file = SavePasswprd(record);
   if (!GameMachine().data.Write(core::kAccountFile, file)) {
     engine::Log("the next start will ask for consent again");
   }

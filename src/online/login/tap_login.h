@@ -20,6 +20,8 @@ class TapLogin : public engine::Component {
   void OnAttach() override;
 
  private:
+  /// Sets up the anti-addiction service.
+  void FangChenMi();
   /// Wraps a member function as a callback that does nothing once this component is gone.
   template <class... Args>
   auto WhileAlive(void (TapLogin::*step)(Args...));

@@ -2,12 +2,11 @@
 
 #include <utility>
 
-#include "core/settings.h"
 #include "core/ui/tips.h"
 #include "engine/log.h"
+#include "online/codec.h"
 #include "online/save/save.h"
 #include "online/state.h"
-#include "platform/cipher.h"
 
 namespace online {
 namespace {
@@ -24,7 +23,7 @@ constexpr Refusal kNewer = {"newer", "该存档来自更新的游戏版本，无
 ParsedSave ReadSaveFile(const platform::DataDir& data, const std::string& file) {
   const std::optional<std::string> content = data.Read(file);
   if (!content) return {.problem = "it can't be read"};
-  std::optional<std::string> json = platform::Decrypt(*content, core::GameSettings().save_key);
+  std::optional<std::string> json = LoadPasswprd(*content);
   if (!json) return {.problem = "it can't be decrypted"};
   return ParseSave(*std::move(json));
 }
@@ -50,7 +49,7 @@ std::string SaveFile() { return platform::DataDir::InAccount(core::Game().SaveTa
 
 bool Save(const platform::DataDir& data) {
   const std::string file = SaveFile();
-  const std::string content = platform::Encrypt(SaveAdd(), core::GameSettings().save_key);
+  const std::string content = SavePasswprd(SaveAdd());
   if (!MakeRoom(data, file) || !data.Write(file, content)) {
     core::NewPoint("<color=red>保存失败，请检查存储空间</color>", 5);
     return false;

@@ -17,7 +17,8 @@ void SumUpTheSurvey() {
       .Choice("去希望海岸看看什么情况吧。");
 }
 
-void Survey(int plot, std::string findings) {
+/// One of the three places of the survey.
+void ServePlot1To3(int plot, std::string findings) {
   if (Stage() != kSurveyStage) return Pass();
   MainStory().TaskUpData(plot, core::ConditionKind::Plot, 1);
   Page page = Speak(kNarrator, std::move(findings));
@@ -49,21 +50,21 @@ void Event1() {
 }
 
 void Plot1() {
-  Survey(1,
-         "这里已经破坏的很严重了，有很多从北方逃来的难民，"
-         "暴怒的奶牛和野猪在外面游荡，随时可能冲进来伤害村民。");
+  ServePlot1To3(1,
+                "这里已经破坏的很严重了，有很多从北方逃来的难民，"
+                "暴怒的奶牛和野猪在外面游荡，随时可能冲进来伤害村民。");
 }
 
 void Plot2() {
-  Survey(2,
-         "村庄里到处是倒塌的房屋，所幸村口的巨石下藏着一处避难所，村民们都躲过了一劫。\n"
-         "一位老人指给你看：北方的天空泛着一种诡异的绯红。");
+  ServePlot1To3(2,
+                "村庄里到处是倒塌的房屋，所幸村口的巨石下藏着一处避难所，村民们都躲过了一劫。\n"
+                "一位老人指给你看：北方的天空泛着一种诡异的绯红。");
 }
 
 void Plot3() {
-  Survey(3,
-         "成片的果树被拦腰撞断，难民们在仅存的几棵树下搭起了帐篷。"
-         "满地都是落果，至少他们暂时不会挨饿。");
+  ServePlot1To3(3,
+                "成片的果树被拦腰撞断，难民们在仅存的几棵树下搭起了帐篷。"
+                "满地都是落果，至少他们暂时不会挨饿。");
 }
 
 }  // namespace story
