@@ -89,12 +89,15 @@ void HoldJuneFestival() {
                                .ValueOne = ids::kFestivalLeaf});
 }
 
-void BeginDay(const Date& today) {
+void Store(const Date& date) {
+  Game().Year = static_cast<std::int16_t>(date.year);
+  Game().Month = static_cast<std::uint8_t>(date.month);
+  Game().Day = static_cast<std::uint8_t>(date.day);
+}
+
+void BeginDay(const Date& today, const Date& stored) {
   core::Manage& game = Game();
-  const Date stored{game.Year, game.Month, game.Day};
-  game.Year = static_cast<std::int16_t>(today.year);
-  game.Month = static_cast<std::uint8_t>(today.month);
-  game.Day = static_cast<std::uint8_t>(today.day);
+  Store(today);
   if (today.DayKey() > stored.DayKey()) {
     NewDays();
     if (today.MonthKey() > stored.MonthKey()) NewMoons();
@@ -114,11 +117,13 @@ bool TakeDate(const engine::HttpResponse& response) {
   const std::optional<Date> today = ParseDate(*header);
   if (!today) return false;
   Game().Week = header->substr(0, 3);
+  const Date stored{Game().Year, Game().Month, Game().Day};
   try {
-    BeginDay(*today);
+    BeginDay(*today, stored);
     return true;
   } catch (const engine::ResourceError& error) {
     engine::Log(error.what());
+    Store(stored);  // The rollover is still due at the next reading.
     return false;
   }
 }
@@ -162,11 +167,11 @@ engine::Routine GteTimeing(std::unique_ptr<engine::HttpRequest> request) {
 
 void NewDays() {
   core::Manage& game = Game();
+  DrawDailyTasks();  // First, as it can fail: a day is never half begun.
   game.DayCopy = true;
   const core::SoloTask& gourmet = core::Quest(kGourmetQuest);
   if (gourmet.State == core::QuestState::Done || gourmet.StageNumber > 1) model::NewPubRole();
   for (core::DayDrop& drop : game.DayDropList) drop.Have = false;
-  DrawDailyTasks();
   State().FreeAddRole = false;
   core::GameHooks().NewDay();
   game.MaxHuoQu = game.NextHuoQu + kEnergeticWinsPerDay;

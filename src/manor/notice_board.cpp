@@ -131,8 +131,10 @@ void AskForTheDate() {
 }  // namespace
 
 void RiChangBTN() {
+  // A game begun with "新的游戏" has not asked for the date yet.
+  const bool undated = Game().NoTime || Game().DailyTask.empty();
   ui::Node& content = core::InHouse({.title = "布告栏",
-                                     .function_label = Game().NoTime ? "获取日期" : "",
+                                     .function_label = undated ? "获取日期" : "",
                                      .on_function = AskForTheDate});
   content.AddChild("Board").Add<RiChang>();
 }

@@ -91,6 +91,20 @@ TEST_F(CalendarTest, LoadingReadsTheDateAndASavedDayDoesNotRollOverTwice) {
   EXPECT_EQ(game().MaxHuoQu, 7);
 }
 
+TEST_F(CalendarTest, AFailedRolloverChangesNothingAndStaysDue) {
+  ReadDate(2026y / 3 / 4);
+  game().DayCopy = false;
+  machine().texts["DayTasksTwo"] = "{}";
+  ReadDate(2026y / 3 / 5);
+  EXPECT_TRUE(game().NoTime);
+  EXPECT_FALSE(game().DayCopy);
+  EXPECT_EQ(StoredDate(), (std::array{2026, 2, 4}));
+
+  machine().texts.erase("DayTasksTwo");
+  ReadDate(2026y / 3 / 5);
+  EXPECT_TRUE(game().DayCopy);
+}
+
 TEST_F(CalendarTest, JunesFestivalIsAddedOnce) {
   const auto entries = [] {
     return std::array{game().EnemyTeamList.at(132).MoreDropList.size(),

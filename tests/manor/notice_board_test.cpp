@@ -134,5 +134,12 @@ TEST_F(NoticeBoardTest, AGameWithoutADateCanAskForItAgain) {
   EXPECT_TRUE(Sees("交付"));
 }
 
+TEST_F(NoticeBoardTest, AGameThatNeverAskedForTheDateCanAsk) {
+  core::Game().NoTime = false;
+  core::Game().DailyTask.clear();
+  OpenAt(27);
+  EXPECT_TRUE(CanTap("BackGround/Function"));
+}
+
 }  // namespace
 }  // namespace manor
