@@ -11,6 +11,7 @@
 #include "core/ui/tooltip.h"
 #include "core/ui/widgets.h"
 #include "engine/utf8.h"
+#include "manor/manor.h"
 
 namespace app {
 namespace {
@@ -118,6 +119,20 @@ class RiftWatch : public engine::Behaviour {
   }
 };
 
+/// Marks the council hall while someone waits there.
+class VisitorWatch : public engine::Behaviour {
+ public:
+  void OnAttach() override {
+    mark_ =
+        &ui::AddBox(node(), "Waiting", {0, 40, 170, 56}, ui::Flat(ui::kGold, ui::kRound)).node();
+    ui::AddLabel(*mark_, "Text", mark_->LocalRect(), "有访客！", ui::kSmall.In(ui::kInkDark));
+  }
+  void Update(float) override { mark_->SetActive(manor::HasVisitors()); }
+
+ private:
+  Node* mark_ = nullptr;
+};
+
 /// Keeps its node's text equal to the amount of a resource.
 class Amount : public engine::Behaviour {
  public:
@@ -199,6 +214,7 @@ void BuildManorScreen(Node& canvas, const SceneButtons& buttons) {
   Node& buildings = canvas.AddChild("ManorBTN");
   for (const Site& site : kSites) AddBuilding(buildings, site, buttons.*site.handler);
   buildings.Add<RiftWatch>();
+  buildings.At("Manor").Add<VisitorWatch>();
   AddResourceBar(canvas);
   canvas.AddChild("Reminder").Add<QuestReminder>();
   AddBottomBar(canvas, buttons);

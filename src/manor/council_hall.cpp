@@ -70,6 +70,15 @@ void AddVisitor(ui::Node& row, const Visitor& visitor) {
   core::NpcButtonSet(ui::MakeButton(card), visitor.story_node);
 }
 
+/// Says where to go instead: the directions of the oldest quest in progress.
+std::string EmptyHallText() {
+  const std::vector<core::SoloTask*>& quests = core::Game().YiJieShouTask;
+  if (quests.empty()) return "现在没有访客。";
+  const core::TaskStage& stage = quests.front()->Stage();
+  return fmt::format("现在没有访客。\n\n{}\n{}", engine::Colored(stage.StageName, ui::kGold),
+                     stage.StageMiaoShu);
+}
+
 engine::Action RestUntil(int hour) {
   return [hour] {
     if (core::Game().Glod < kRestPrice) return core::NewTip("金币不足");
@@ -98,6 +107,8 @@ void XiuXi() {
 
 }  // namespace
 
+bool HasVisitors() { return !Visitors().empty(); }
+
 void InManor() {
   core::InHouse({.title = std::string(kHallTitle), .function_label = "休息", .on_function = XiuXi});
   UpManor();
@@ -112,8 +123,7 @@ void UpManor() {
 
   const std::vector<Visitor> visitors = Visitors();
   if (visitors.empty()) {
-    ui::AddLabel(house.content(), "Empty", kInteriorFloor,
-                 "现在没有访客。\n下一步该做什么，可以在庄园下方的“任务”中查看。", ui::kBody);
+    ui::AddLabel(house.content(), "Empty", kInteriorFloor.Inset(40), EmptyHallText(), ui::kBody);
     return;
   }
   ui::Column& list = ui::AddColumn(house.content(), "Visitors", kInteriorFloor);

@@ -19,6 +19,8 @@ constexpr Color kPillar = Color::Hex(0x8f97ab);
 constexpr Color kCloth = Color::Hex(0xa83a36);
 constexpr Color kBanner = Color::Hex(0x35599c);
 constexpr Color kGilt = Color::Hex(0xe8bd5a);
+constexpr Color kOak = Color::Hex(0xb07d48);
+constexpr Color kBeam = Color::Hex(0x54351f);
 constexpr Color kFlame = Color::Hex(0xffb347);
 constexpr Color kSpirit = Color::Hex(0x7fe3ff);
 
@@ -111,9 +113,42 @@ void DrawCrystal(Drawing& drawing) {
   }
 }
 
-void Hang(engine::Node& content, const Drawing& drawing) {
-  ui::AddImage(content, "Interior", kRoom).SetIllustration(drawing.Finish());
-  ui::AddBox(content, "Frame", kRoom.Inset(-3),
+void DrawCask(Drawing& drawing) {
+  drawing.Disc({0, 52}, 52, Wash(kPillar.Shaded(0.45f)).Outlined());
+  drawing.Disc({0, 52}, 43, Wash::Solid(kOak).Outlined());
+  for (const float x : {-16.f, 16.f}) drawing.Line({{x, 14}, {x, 90}}, 3, kBeam);
+  drawing.Disc({0, 34}, 8, Wash(kGilt).Outlined());
+}
+
+void DrawMug(Drawing& drawing) {
+  drawing.Curve({{14, 32}, {36, 32}, {36, 10}, {14, 10}}, 6, kPillar);
+  drawing.Block({0, 0}, {34, 40}, Wash::Solid(kGilt).Outlined());
+  drawing.Ellipse({0, 42}, {21, 10}, Wash(ui::kInk).Outlined());
+}
+
+void DrawBottleShelf(Drawing& drawing) {
+  float x = -125;
+  for (const Color glass : {kCloth, ui::kHealth, kGilt, kBanner, kCloth, kSpirit}) {
+    drawing.Block({x, 40}, {11, 24}, Wash(glass).Outlined());
+    drawing.Arch({x, 10}, {30, 42}, Wash::Solid(glass).Outlined());
+    x += 50;
+  }
+  drawing.Block({0, 0}, {320, 12}, Wash(kOak).Outlined());
+}
+
+void DrawHearth(Drawing& drawing) {
+  drawing.Block({0, 0}, {140, 280}, Wash::Solid(kPillar.Shaded(0.8f)).Outlined());
+  drawing.Block({0, 0}, {210, 160}, Wash::Solid(kPillar).Outlined());
+  drawing.Block({0, 160}, {236, 18}, Wash(kOak).Outlined());
+  drawing.Arch({0, 0}, {140, 132}, Wash(ui::kNight, kCloth.Shaded(0.6f)).Outlined());
+  drawing.Blob({{-48, 6}, {-42, 68}, {-10, 64}, {4, 140}, {50, 60}, {46, 6}}, {kFlame, kCloth});
+  drawing.Blob({{-22, 10}, {2, 90}, {22, 10}}, {engine::kWhite, kFlame});
+  drawing.Line({{-46, 10}, {46, 10}}, 14, kBeam);
+}
+
+void Hang(engine::Node& content, const Drawing& drawing, const ui::Rect& place = kRoom) {
+  ui::AddImage(content, "Interior", place).SetIllustration(drawing.Finish());
+  ui::AddBox(content, "Frame", place.Inset(-3),
              {.border = ui::kLine, .border_width = 5, .radius = 8});
 }
 
@@ -134,6 +169,29 @@ void AddHallInterior(engine::Node& content) {
   }
   drawing.Inset({0, kWallFoot + 28}, 1, DrawThrone);
   Hang(content, drawing);
+}
+
+void AddTavernInterior(engine::Node& content) {
+  constexpr ui::Rect kBar =
+      ui::Rect::FromEdges(kRoom.left(), kTavernFloor.top() + 14, kRoom.right(), kRoom.top());
+  constexpr float kFloor = kBar.bottom();
+  Drawing drawing(kBar, engine::kWhite);
+  drawing.Block({0, kFloor}, kBar.size(), Color::Hex(0x87684a));
+  for (const float x : {-480.f, -200.f, 240.f, 480.f})
+    drawing.Block({x, kFloor}, {22, kBar.h}, kBeam);
+  drawing.Block({0, kBar.top() - 24}, {kBar.w, 24}, kBeam);
+  drawing.Inset({-340, kFloor}, 1, DrawHearth);
+  drawing.Inset({20, kFloor + 168}, 1, DrawBottleShelf);
+  for (const ui::Vec2 cask : ui::Points{{308, 0}, {412, 0}, {360, 90}}) {
+    drawing.Inset(cask + ui::Vec2{0, kFloor}, 1, DrawCask);
+  }
+  drawing.Block({20, kFloor}, {390, 78}, Wash::Solid(kOak.Shaded(0.8f)).Outlined());
+  for (const float x : {-105.f, 20.f, 145.f}) {
+    drawing.Block({x, kFloor + 14}, {100, 48}, Wash(kBeam).Outlined());
+  }
+  drawing.Block({20, kFloor + 78}, {420, 18}, Wash(kOak).Outlined());
+  for (const float x : {-110.f, -40.f, 140.f}) drawing.Inset({x, kFloor + 96}, 1, DrawMug);
+  Hang(content, drawing, kBar);
 }
 
 void AddAltarInterior(engine::Node& content) {

@@ -8,6 +8,8 @@ namespace manor {
 void InManor();
 /// Lists the council hall's visitors anew; due after a visitor's story has moved a quest on.
 void UpManor();
+/// Whether anyone waits in the council hall.
+bool HasVisitors();
 
 /// Opens the altar, where the fallen are revived and codes are redeemed.
 void InAltar();

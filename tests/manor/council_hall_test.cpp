@@ -63,6 +63,15 @@ TEST_F(HallTest, RestingCostsAHundredGold) {
   EXPECT_FALSE(core::Dialogue().shown());
 }
 
+TEST_F(HallTest, TheHallIsMarkedWhileSomeoneWaits) {
+  Pose(0, {{ConditionKind::Talk, 3}});
+  Frames();
+  EXPECT_TRUE(Sees("有访客"));
+  Pose(0, {{ConditionKind::Kill, 0, 0, 4, "猎狼"}});
+  Frames();
+  EXPECT_FALSE(Sees("有访客"));
+}
+
 TEST_F(HallTest, TheQuestLogShowsProgressAndFinishedQuests) {
   Pose(0, {{ConditionKind::Kill, 0, 0, 4, "猎狼"},
            {ConditionKind::Talk, -1, 0, 17, "农夫"},

@@ -14,6 +14,10 @@ namespace {
 constexpr std::array kSlotEmblems = {"EventRole/Tank", "EventRole/Reply", "EventRole/AP",
                                      "EventRole/AD", "EventRole/Tec"};
 
+constexpr float kNameWidth = 192;
+/// Five characters, so that an empty card's sentence breaks between words.
+constexpr float kVacancyWidth = 150;
+
 /// A card whose frame's colour glows down from its top.
 ui::BoxStyle Framed(const ui::Color& frame) {
   constexpr float kGlow = 0.22f;
@@ -30,7 +34,7 @@ void RoleUI::OnAttach() {
   background_ = &card.Add<engine::Box>(ui::kCard);
   button_ = &ui::MakeButton(card);
   head_ = &ui::AddImage(card, "Head", {0, 28, 124, 124});
-  name_ = &ui::AddLabel(card, "Name", {0, -76, 192, 84}, {}, ui::kSmall.Sized(28));
+  name_ = &ui::AddLabel(card, "Name", {0, -76, kNameWidth, 84}, {}, ui::kSmall.Sized(28));
   level_ = &ui::AddLabel(card, "Level", {-38, 101, 120, 40}, {}, ui::kOverlay, ui::Align::kLeft);
   lock_ = &ui::AddImage(card, "Lock", {-82, -6, 40, 40}, "Storage/Lock").node();
 
@@ -47,6 +51,7 @@ void RoleUI::Set(model::RolePtr role) {
   head_->color = role_->Die ? ui::kUnavailable : engine::kWhite;
   name_->text = NameAndPower(*role_);
   name_->style.color = ui::kInk;
+  name_->node().size.x = kNameWidth;
   level_->text = fmt::format("Lv{}", role_->Level);
   lock_->SetActive(role_->Lock);
 }
@@ -58,6 +63,7 @@ void RoleUI::Clear() {
   head_->color = engine::kWhite;
   name_->text = "这个位置还没有人来";
   name_->style.color = ui::kInkDim;
+  name_->node().size.x = kVacancyWidth;
   level_->text.clear();
   lock_->SetActive(false);
   ShowFightNumber(0);

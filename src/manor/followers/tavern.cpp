@@ -12,6 +12,7 @@
 #include "manor/followers/role_ui.h"
 #include "manor/followers/rules.h"
 #include "manor/followers/widgets.h"
+#include "manor/interiors.h"
 #include "model/roster.h"
 #include "model/state.h"
 
@@ -107,10 +108,11 @@ void InPub() {
       {.title = "酒馆", .level = "Lv：1", .function_label = "招募", .on_function = [] {
          kRecruitBackground.Instantiate(*core::Game().HouseTransForm);
        }});
-  AddRoleGrid(content, "RoleList", core::kHouseContent,
+  AddTavernInterior(content);
+  AddRoleGrid(content, "RoleList", kTavernFloor,
               {.roles = LivingRoles,
                .on_tap = [](const model::RolePtr& role) { OpenRoleRoughly(role, RefreshRoster); },
-               .empty_text = "酒馆里还没有你的追随者。\n点击下方的“招募”看看今天来了谁。"});
+               .empty_text = "酒馆里还没有你的追随者。\n去议事厅见见访客，或者点击下方的“招募”。"});
   if (!model::State().DieRoleList.empty()) {
     core::NewPoint("提示：有死亡的追随者在祭坛中等待复活", kHintSeconds);
   }
