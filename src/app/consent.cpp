@@ -35,7 +35,7 @@ void AskConsent(engine::Node& panel, engine::Action go_on) {
   ui::AddButton(panel, "BK", ui::ButtonAt(-190, -515), "拒绝",
                 [] { core::DeFine(Quit, "是否拒绝授权？拒绝后将退出游戏"); });
   const auto agree = [proceed] {
-    core::Confirm("是否同意授权？初次同意后将不再提示，可在开始界面左下角取消授权", proceed);
+    core::Confirm("是否同意授权？初次同意后将不在提示，可在开始界面左下角取消授权", proceed);
   };
   ui::AddButton(panel, "TY", ui::ButtonAt(190, -515), "同意", agree, ui::Emphasis::kPrimary);
 }

@@ -156,11 +156,19 @@ class QuestReminder : public engine::Behaviour {
   void Update(float) override {
     const std::vector<core::SoloTask*>& quests = core::Game().YiJieShouTask;
     node().Child(0).SetActive(!quests.empty());
-    if (!quests.empty()) text_->text = core::QuestLine(*quests.front());
+    if (quests.empty()) return;
+    std::string line = core::QuestLine(*quests.front());
+    if (line == line_) return;
+    text_->text = line_ = std::move(line);
+    if (text_->PreferredSize().y > kReminder.h) {
+      text_->text =
+          engine::Colored(quests.front()->Stage().StageName, ui::kGold) + "　详见【任务】";
+    }
   }
 
  private:
   engine::Text* text_ = nullptr;
+  std::string line_;
 };
 
 void AddBuilding(Node& parent, const Site& site, engine::Action action) {

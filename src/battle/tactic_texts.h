@@ -26,7 +26,7 @@ inline constexpr auto kAttackTacticTexts = std::to_array<std::string_view>({
 });
 
 inline constexpr auto kHealTacticTexts = std::to_array<std::string_view>({
-    "优先治疗随机友军目标",
+    "优先治疗随随机友军目标",
     "优先治疗当前生命值最低的友军目标",
     "优先治疗敌方仇恨目标（无仇恨目标则随机）",
     "优先治疗自己",

@@ -15,7 +15,7 @@ class AccountTest : public support::ServerTest {
 
 TEST_F(AccountTest, RenamingNeedsAConnectionAndAFitName) {
   Tap("Settings");
-  EXPECT_TRUE(Sees("ID：连接后获得"));
+  EXPECT_TRUE(Sees("ID：#-1"));
   Tap("SetName");
   Propose("霜岚");
   EXPECT_TRUE(Sees("当前服务器未连接是否尝试连接？"));

@@ -85,7 +85,7 @@ void WeatherGod::QiDao() {
   if (!map_ || !weather_) return core::NewTip("凡人啊，请明确你的请求");
   const core::Item& stone = StoneOf(*weather_);
   if (stone.GetValue() <= 0) return core::NewTip("【" + stone.ItemName + "】不足");
-  core::Confirm(fmt::format("凡人啊，你想要向我贡献一个{}将{}的天气改变为{}吗？", stone.ItemName,
+  core::Confirm(fmt::format("凡人啊，你想要想我贡献一个{}将{}的天气改变为{}吗？", stone.ItemName,
                             MapName(), core::WeatherName(*weather_)),
                 [map = *map_, weather = *weather_, shrine = engine::Handle<WeatherGod>(*this)] {
                   core::Game().MapWeatherList.at(map) = weather;

@@ -139,7 +139,7 @@ void UserClient::Set() {
 
 void UserClient::Update(float) {
   const bool online = Game().serverok;
-  id_->text = Game().PlayerID < 0 ? "ID：连接后获得" : fmt::format("ID：#{}", Game().PlayerID);
+  id_->text = fmt::format("ID：#{}", Game().PlayerID);
   status_->text = online ? engine::Colored("线上模式", ui::kGood)
                          : "离线模式\n<size=28>" +
                                engine::Colored("连接后可改名、收邮件、使用云存档", ui::kInkDim) +

@@ -23,7 +23,7 @@ constexpr std::array kTabParts = {PartKind::Arms, PartKind::Head, PartKind::Body
                                   PartKind::Ring};
 constexpr engine::Rect kWindow{0, -30, 1040, 1780};
 constexpr const char* kSetAllHelp =
-    "<size=30>更改该参数会将拾取规则低于该参数的选项变更为该参数\n"
+    "<size=30>更改该参数会将拾取规则低于该参数的选项变更为改参数\n"
     "如需恢复等级默认设置请在等级处输入DJMR\n"
     "如需恢复品质默认设置请在等级处输入PZMR\n"
     "如需恢复强化默认设置请在强化处输入MR</size>";

@@ -54,7 +54,7 @@ constexpr engine::Template<Node> kDepthList{"PreFab/LargeBattleLevel", &BuildDep
 
 void Event29() {
   const std::int16_t last = field::State().LieXiShenDu;
-  Speak(kTeleporter, fmt::format("你好庄园主，您上次前往了{}层，你需要直接传送过去吗？", last))
+  Speak(kTeleporter, fmt::format("你好庄园主，您上次前往了{}层，你需要直接传送过去吗？。", last))
       .HandOver("选择层数", [] { kDepthList.Instantiate(*core::Game().MiniGame); })
       .Choice("把我传送过去吧。", [last] { Descend(last); })
       .Choice("现在还不用。");
