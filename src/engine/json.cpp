@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
+#include <rapidjson/stringbuffer.h>
 
 #include <algorithm>
 #include <charconv>
@@ -20,21 +21,49 @@ void Require(bool condition, const char* reason) {
   if (!condition) throw JsonError(reason);
 }
 
-void AppendQuoted(std::string& out, std::string_view text) {
-  out += '"';
+/// A full save is a million small appends, which are much cheaper in a small buffer than on a
+/// string.
+class Output {
+ public:
+  void Append(char c) { buffer_.Put(c); }
+  void Append(std::string_view text) { std::ranges::copy(text, buffer_.Push(text.size())); }
+  void AppendBlanks(std::size_t count) { std::fill_n(buffer_.Push(count), count, ' '); }
+  void Reserve(std::size_t size) { text_.reserve(size); }
+  void FlushIfFull() {
+    if (buffer_.GetSize() >= kBufferSize) Flush();
+  }
+  std::string Take() {
+    Flush();
+    return std::move(text_);
+  }
+
+ private:
+  static constexpr std::size_t kBufferSize = 32768;
+
+  void Flush() {
+    text_.append(buffer_.GetString(), buffer_.GetSize());
+    buffer_.Clear();
+  }
+
+  std::string text_;
+  rapidjson::StringBuffer buffer_;
+};
+
+void AppendQuoted(Output& out, std::string_view text) {
+  out.Append('"');
   for (const char c : text) {
     if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
+      out.Append('\\');
+      out.Append(c);
     } else if (c == '\n') {
-      out += "\\n";
+      out.Append("\\n");
     } else if (static_cast<unsigned char>(c) < ' ') {
-      out += fmt::format("\\u{:04x}", static_cast<int>(c));
+      out.Append(fmt::format("\\u{:04x}", static_cast<int>(c)));
     } else {
-      out += c;
+      out.Append(c);
     }
   }
-  out += '"';
+  out.Append('"');
 }
 
 }  // namespace
@@ -58,45 +87,48 @@ struct JsonWriter::Impl {
 
   void BreakLine() {
     if (!pretty) return;
-    out += '\n';
-    out.append(depth * kIndent, ' ');
+    out.Append('\n');
+    out.AppendBlanks(depth * kIndent);
   }
 
   /// Writes what separates the next key or value from what came before.
   void Separate() {
     if (std::exchange(after_key, false) || depth == 0) return;
-    if (!std::exchange(empty, false)) out += ',';
+    if (!std::exchange(empty, false)) out.Append(',');
     BreakLine();
   }
 
   void Open(char bracket) {
     Separate();
-    out += bracket;
+    out.Append(bracket);
     ++depth;
     empty = true;
   }
 
   void Close(char bracket) {
+    out.FlushIfFull();
     --depth;
     if (!std::exchange(empty, false)) BreakLine();
-    out += bracket;
+    out.Append(bracket);
   }
 
   template <class Number>
   void WriteNumber(Number value) {
     Separate();
     char digits[32];
-    out.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
+    out.Append({digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr});
   }
 
   bool pretty = false;
-  std::string out;
+  Output out;
   std::size_t depth = 0;
   bool empty = true;
   bool after_key = false;
 };
 
-JsonWriter::JsonWriter(JsonStyle style) : impl_(std::make_unique<Impl>()) {
+JsonWriter::JsonWriter(JsonStyle style, std::size_t expected_size)
+    : impl_(std::make_unique<Impl>()) {
+  impl_->out.Reserve(expected_size);
   impl_->pretty = style == JsonStyle::kPretty;
 }
 
@@ -108,15 +140,17 @@ void JsonWriter::BeginArray() { impl_->Open('['); }
 void JsonWriter::EndArray() { impl_->Close(']'); }
 
 void JsonWriter::Key(std::string_view name) {
-  String(name);
-  impl_->out += ':';
-  if (impl_->pretty) impl_->out += ' ';
+  // A key is the name of a field, so it has nothing to escape.
+  impl_->Separate();
+  impl_->out.Append('"');
+  impl_->out.Append(name);
+  impl_->out.Append(impl_->pretty ? std::string_view("\": ") : std::string_view("\":"));
   impl_->after_key = true;
 }
 
 void JsonWriter::Bool(bool value) {
   impl_->Separate();
-  impl_->out += value ? "true" : "false";
+  impl_->out.Append(value ? "true" : "false");
 }
 
 void JsonWriter::Int(std::int64_t value) { impl_->WriteNumber(value); }
@@ -129,7 +163,7 @@ void JsonWriter::String(std::string_view value) {
   AppendQuoted(impl_->out, value);
 }
 
-std::string JsonWriter::Take() { return std::move(impl_->out); }
+std::string JsonWriter::Take() { return impl_->out.Take(); }
 
 bool JsonValue::IsNull() const { return Unwrap(value_).IsNull(); }
 

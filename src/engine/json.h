@@ -55,10 +55,11 @@ enum class UnknownKeys { kIgnore, kRefuse };
 
 class JsonWriter {
  public:
-  explicit JsonWriter(JsonStyle style);
+  explicit JsonWriter(JsonStyle style, std::size_t expected_size = 0);
   ~JsonWriter();
 
   void BeginObject();
+  /// `name` is written as it is, without escapes.
   void Key(std::string_view name);
   void EndObject();
   void BeginArray();
@@ -214,9 +215,11 @@ void Read(JsonValue in, T& value, UnknownKeys unknown) {
 
 }  // namespace json_detail
 
+/// A good `expected_size` spares a long text from being copied as it grows.
 template <class Record>
-std::string ToJson(const Record& record, JsonStyle style = JsonStyle::kCompact) {
-  JsonWriter out(style);
+std::string ToJson(const Record& record, JsonStyle style = JsonStyle::kCompact,
+                   std::size_t expected_size = 0) {
+  JsonWriter out(style, expected_size);
   json_detail::Write(out, record);
   return out.Take();
 }

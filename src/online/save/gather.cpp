@@ -51,6 +51,16 @@ void DateAchievements(SaveLoad& record) {
   }
 }
 
+/// A little more than the record's JSON takes, nearly all of which is pieces.
+std::size_t ExpectedSize(const SaveLoad& record) {
+  constexpr std::size_t kBytesPerPiece = 1800;
+  constexpr std::size_t kOtherBytes = 200'000;
+  std::size_t pieces = record.RoleSaveList.size() * std::size(model::kAllSlots);
+  for (const SavedWarehouse& warehouse : kSavedWarehouses)
+    pieces += (record.*warehouse.pieces).size();
+  return pieces * kBytesPerPiece + kOtherBytes;
+}
+
 }  // namespace
 
 SaveLoad GatherSave() {
@@ -75,6 +85,9 @@ SaveLoad GatherSave() {
   return record;
 }
 
-std::string SaveAdd() { return engine::ToJson(GatherSave(), engine::JsonStyle::kPretty); }
+std::string SaveAdd() {
+  const SaveLoad record = GatherSave();
+  return engine::ToJson(record, engine::JsonStyle::kPretty, ExpectedSize(record));
+}
 
 }  // namespace online
