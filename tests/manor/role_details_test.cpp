@@ -168,13 +168,16 @@ TEST_F(Details, ADismissedFollowerLeavesItsTeamsAGiftAndItsEquipment) {
   EXPECT_TRUE(CanTap("Function"));
 }
 
-TEST_F(Details, AResetTakesABookAndReturnsToTheFirstProfessionAndItsSkills) {
+TEST_F(Details, AResetTakesABookAndReturnsToTheFirstProfessionAndItsSkillsUnderTheSameTactics) {
   const model::RolePtr role = Hire(10);
   const int first = role->Professionid;
   const int first_skill = role->Skills.at(2).SkillId;
   const int next = role->Profession().Next.at(0);
   core::Consumable(game().ProfessionList.at(next).NextItem).SetValue(1);
   ASSERT_TRUE(model::Advance(*role, next));
+  // The player's tactics outlast the forgetting.
+  role->Skills.at(1).tacvalue = 3;
+  role->Skills.at(1).tacvalueadd = 40;
   Open(role);
   AskToForget();
   EXPECT_TRUE(Sees("【遗忘之书】不足"));
@@ -184,6 +187,8 @@ TEST_F(Details, AResetTakesABookAndReturnsToTheFirstProfessionAndItsSkills) {
   Agree();
   EXPECT_EQ(role->Professionid, first);
   EXPECT_EQ(role->Skills.at(2).SkillId, first_skill);
+  EXPECT_EQ(role->Skills.at(1).tacvalue, 3);
+  EXPECT_EQ(role->Skills.at(1).tacvalueadd, 40);
   EXPECT_TRUE(Sees("等级：1\n"));
   EXPECT_EQ(core::Consumable(kBookOfOblivion).GetValue(), 0);
 }

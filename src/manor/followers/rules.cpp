@@ -144,7 +144,7 @@ bool Reset(model::SoloRole& role) {
   if (!core::Consumable(kBookOfOblivion).Change(-1)) return false;
   role.Professionid = *profession;
   role.Level = 1;
-  role.LearnSkills();
+  // The derivation brings the first profession's skills back under the tactics the player set.
   role.UpData();
   return true;
 }
