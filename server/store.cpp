@@ -1,5 +1,7 @@
 #include "server/store.h"
 
+#include <limits>
+
 namespace server {
 namespace {
 
@@ -123,7 +125,9 @@ int Store::Crystals(PlayerId player) {
 }
 
 void Store::AddCrystal(PlayerId player) {
-  database_.Change("UPDATE players SET crystals = crystals + 1 WHERE id = ?", player);
+  // The count travels as a 32-bit number, so it stops where that does.
+  database_.Change("UPDATE players SET crystals = crystals + 1 WHERE id = ? AND crystals < ?",
+                   player, std::numeric_limits<std::int32_t>::max());
 }
 
 std::optional<online::BlackShop> Store::FindOffer(int number) {

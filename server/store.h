@@ -42,6 +42,7 @@ class Store {
   std::map<PlayerId, std::string> TakeNotices(const std::vector<PlayerId>& players);
 
   int Crystals(PlayerId player);
+  /// One more, up to the most that a message can carry.
   void AddCrystal(PlayerId player);
 
   std::optional<online::BlackShop> FindOffer(int number);

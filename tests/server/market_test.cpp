@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "harness/temp_dir.h"
 #include "model/checks.h"
 #include "server/session.h"
@@ -52,6 +54,9 @@ class MarketTest : public testing::Test, public server::Line {
     for (int i = 0; i < crystals; ++i) Ask({ClientType::FindCrystal, -1});
   }
   ServerType Buy(int slot) { return Ask({ClientType::Purchase, slot}).Type; }
+  void SetCrystals(std::int64_t crystals) {
+    server::Database(folder_.path() / "db").Change("UPDATE players SET crystals = ?", crystals);
+  }
 
   std::chrono::system_clock::time_point now = std::chrono::sys_days(2027y / 3 / 1) + 23h + 59min;
 
@@ -92,6 +97,15 @@ TEST_F(MarketTest, TheOfferLastsADayAndNobodyBuysWhatTheyHaveNotSeen) {
   EXPECT_GT(second.Number, first.Number);
   EXPECT_NE(second.EL, first.EL);
   EXPECT_EQ(Buy(0), ServerType::Purchased);
+}
+
+TEST_F(MarketTest, CrystalsStopAtTheMostThatAMessageCarries) {
+  constexpr int kMost = std::numeric_limits<std::int32_t>::max();
+  SetCrystals(kMost - 1);
+  for (int find = 0; find < 2; ++find) {
+    EXPECT_EQ(Ask({ClientType::FindCrystal, -1}).ID, kMost);
+  }
+  EXPECT_EQ(Open().PlayerSJ, kMost);
 }
 
 }  // namespace
