@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "core/ui/panels.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/numeric.h"
 #include "engine/resources.h"
 #include "engine/text.h"
 #include "manor/daily_tasks.h"
@@ -174,7 +176,8 @@ void NewDays() {
   for (core::DayDrop& drop : game.DayDropList) drop.Have = false;
   State().FreeAddRole = false;
   core::GameHooks().NewDay();
-  game.MaxHuoQu = game.NextHuoQu + kEnergeticWinsPerDay;
+  // A loaded save may hold any amount for tomorrow.
+  game.MaxHuoQu = engine::Saturate<int>(std::int64_t{game.NextHuoQu} + kEnergeticWinsPerDay);
   game.NextHuoQu = 0;
   ReviveTheFallen();
   ReportExpedition();

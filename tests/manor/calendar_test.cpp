@@ -4,6 +4,7 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/write.hpp>
 #include <cstdlib>
+#include <limits>
 #include <thread>
 
 #include "core/hooks.h"
@@ -79,6 +80,10 @@ TEST_F(CalendarTest, ANewDayRenewsTheManor) {
   EXPECT_EQ(game().MaxHuoQu, 100);
   EXPECT_NE(model::State().PubRuleList, offers);
   EXPECT_EQ(game().DailyTask[0].DayTaskName, feasts[247'292 % feasts.size()].DayTaskName);
+
+  game().NextHuoQu = std::numeric_limits<int>::max();  // as a save may say
+  ReadDate(2026y / 12 / 20);
+  EXPECT_EQ(game().MaxHuoQu, std::numeric_limits<int>::max());
 }
 
 TEST_F(CalendarTest, LoadingReadsTheDateAndASavedDayDoesNotRollOverTwice) {
