@@ -20,11 +20,14 @@ constexpr char32_t kSpacer = U'\ua000';
 using Characters = std::span<const StyledCharacter>;
 
 bool IsWordCharacter(char32_t c) { return c > U' ' && c < 0x7f; }
+/// A run of block elements draws one bar, such as a swatch of colour.
+bool IsBlockElement(char32_t c) { return c >= U'\u2580' && c <= U'\u259f'; }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
   if (kNeverFirst.find(after) != std::u32string_view::npos) return false;
   if (kNeverLast.find(before) != std::u32string_view::npos) return false;
-  return !(IsWordCharacter(before) && IsWordCharacter(after));
+  return !(IsWordCharacter(before) && IsWordCharacter(after)) &&
+         !(IsBlockElement(before) && IsBlockElement(after));
 }
 
 float WidthOf(const StyledCharacter& styled, Fonts& fonts) {

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "arena_fixture.h"
 #include "battle/battle.h"
+#include "battle/screen/effects.h"
 #include "battle/state.h"
 #include "battle/tactic_texts.h"
 #include "battle/tactics.h"
@@ -47,6 +50,34 @@ TEST_F(BattleView, ShowsTheWindUpItsCellAndTheDamage) {
   EXPECT_TRUE(Sees("巨石投掷") && Sees("快躲开")) << Screen();
   Seconds(0.8f);
   EXPECT_TRUE(Sees("-123") && Sees("877") && !Sees("快躲开")) << Screen();
+}
+
+TEST_F(BattleView, AFollowersSkillNameLeavesItsNumberBadgeInView) {
+  model::SoloSkill& skill = AddFollower(0).Skills[0];
+  skill.SkillName = "淬毒之刃";
+  skill.d = 100;
+  AddEnemy();
+  model::State().FightTeam = party;
+  ToBattleAdd(enemies, true);
+  State().arena->RoleEventList[0].gauge = 1;
+  const engine::Node& badge = *Find("Cell0/RoleEvent(Clone)/FightNumber");
+  // The floating texts that are neither numbers nor a miss are skill names.
+  const auto skill_name = [this]() -> std::optional<engine::SeenText> {
+    for (const engine::SeenText& text : Texts()) {
+      if (text.node->GetInParents<Effects>() &&
+          text.text.find_first_of("+-0123456789") == std::string::npos && text.text != "未命中") {
+        return text;
+      }
+    }
+    return std::nullopt;
+  };
+  ASSERT_TRUE(RunUntil([&] { return skill_name().has_value(); })) << Screen();
+  int frames_covered = 0;
+  for (int frame = 0; frame < 20 && skill_name(); ++frame) {
+    frames_covered += skill_name()->rect.Overlaps(badge.CanvasRect()) ? 1 : 0;
+    Frames(1);
+  }
+  EXPECT_EQ(frames_covered, 0);
 }
 
 TEST_F(TacticsPanel, WritesEachMoveIntoTheFollowerShownAndHoldsTheParty) {

@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "core/hooks.h"
 #include "core/ui/services.h"
+#include "engine/text.h"
 #include "field/field.h"
 #include "field/field_test.h"
 #include "field/map_data.h"
@@ -184,6 +185,34 @@ TEST_F(MapObjects, RawMaterialsCostLuckAndADailyOneIsGivenOnce) {
   EXPECT_EQ(game().QiYun, 4);
   EXPECT_TRUE(Sees("待明天再来吧"));
   EXPECT_TRUE(Objects<ZiYuan>().empty());
+}
+
+TEST_F(MapObjects, CrowdedMarkersKeepTheirCaptionsApart) {
+  // A row of teleports with long captions, neighbours above and below the middle one, and two
+  // points in one cell.
+  constexpr int kEmpire = 9;
+  std::vector<core::MapEventFuBen> events;
+  for (int x = 1; x <= 6; ++x) events.push_back(Event(Kind::Teleport, {x, 8}, kEmpire));
+  events.push_back(Event(Kind::Note, {3, 9}));
+  events.push_back(Event(Kind::Note, {3, 7}));
+  events.push_back(Event(Kind::Teleport, {9, 3}, kEmpire));
+  events.push_back(Event(Kind::Note, {9, 3}));
+  Enter(events);
+
+  std::vector<const engine::Node*> plates;
+  for (const engine::Node* marker : game().MapEvents->Children()) {
+    if (const engine::Node* plate = marker->Find("Look/Plate")) plates.push_back(plate);
+  }
+  ASSERT_EQ(plates.size(), events.size());
+  for (std::size_t i = 0; i < plates.size(); ++i) {
+    const auto& caption = plates[i]->At<engine::Text>("Caption");
+    EXPECT_GE(plates[i]->size.x, caption.PreferredSize().x) << caption.text;
+    EXPECT_GE(caption.text.size(), std::string("调查").size()) << caption.text;
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_FALSE(plates[i]->CanvasRect().Overlaps(plates[j]->CanvasRect()))
+          << caption.text << " / " << plates[j]->At<engine::Text>("Caption").text;
+    }
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/text.h"
 #include "field/field.h"
 #include "field/field_test.h"
 #include "field/route.h"
@@ -82,6 +83,22 @@ TEST_F(Walking, TapsOnTheHudOrAtHomeStartNoRoute) {
   GoHome();
   TapCell({7, 5});
   EXPECT_FALSE(State().moving);
+}
+
+TEST_F(Walking, TheHudShowsALongNameOnOneLine) {
+  model::SoloRole& member = *model::State().FightTeam.TeamPosList.at(0).soloRole;
+  member.RoleNickName = "霜岚古堡的守望者<b>";
+  Enter({});
+  Seconds(0.5f);
+  const auto& name = Find("Strip/Members/0/Name")->Get<engine::Text>();
+  ASSERT_NE(name, nullptr);
+  EXPECT_FALSE(name->Overflows());
+  EXPECT_LE(name->PreferredSize().y, name->node().size.y) << name->text;
+  EXPECT_TRUE(name->text.starts_with("霜岚古堡") && name->text.ends_with("…")) << name->text;
+
+  member.RoleNickName = "铁拳";
+  Seconds(0.5f);
+  EXPECT_EQ(name->text, "铁拳");
 }
 
 }  // namespace

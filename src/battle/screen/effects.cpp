@@ -17,6 +17,8 @@ using engine::Node;
 using engine::Vec2;
 
 constexpr int kRiseSpeed = 100;
+/// A skill's name rises slowly, so that it stays off the cards around its own.
+constexpr int kNameRiseSpeed = 40;
 constexpr float kFloatSeconds = 1;
 constexpr float kNameSeconds = 0.7f;
 constexpr float kSparkSeconds = 0.2f;
@@ -26,7 +28,6 @@ constexpr int kSparkTrail = 4;
 /// starts clear of the others stays clear of them.
 constexpr std::array<Vec2, 8> kNumberPlaces{
     {{0, 0}, {0, -48}, {-112, -24}, {112, -24}, {-112, -72}, {112, -72}, {0, -96}, {0, -144}}};
-constexpr Vec2 kNamePlace{0, 62};
 constexpr Vec2 kRoomPerText{110, 44};
 
 /// The text that is in the way of a new one at `place`, or null.
@@ -56,16 +57,17 @@ class Plate : public engine::Component {
   ui::Color color_;
 };
 
-core::Tip& AddText(Node& layer, std::string text, Vec2 place, float size, float seconds) {
+core::Tip& AddText(Node& layer, std::string text, Vec2 place, float size, float seconds,
+                   int speed = kRiseSpeed) {
   core::Tip& tip = core::kTip.Instantiate(layer);
-  tip.TipSet(std::move(text), kRiseSpeed, size, seconds, 0);
+  tip.TipSet(std::move(text), speed, size, seconds, 0);
   tip.node().position = place;
   return tip;
 }
 
 }  // namespace
 
-void Effects::Float(const Cue& cue, Vec2 from) {
+void Effects::Float(const Cue& cue, Vec2 from, float name_lift) {
   const auto number = [&](std::string_view color, char sign, float size) {
     if (cue.number <= 0) return;
     FloatNumber(fmt::format("<color={}>{}{}</color>", color, sign, core::XianShiHuoBi(cue.number)),
@@ -73,7 +75,7 @@ void Effects::Float(const Cue& cue, Vec2 from) {
   };
   switch (cue.kind) {
     case Cue::Kind::Skill:
-      FloatName(fmt::format("<color=black>{0}</color>", cue.name), from);
+      FloatName(fmt::format("<color=black>{0}</color>", cue.name), from + Vec2{0, name_lift});
       break;
     case Cue::Kind::Miss:
       FloatNumber("未命中", from, 0.8f);
@@ -95,14 +97,13 @@ void Effects::Float(const Cue& cue, Vec2 from) {
   }
 }
 
-void Effects::FloatName(std::string text, Vec2 from) {
-  const Vec2 place = from + kNamePlace;
+void Effects::FloatName(std::string text, Vec2 place) {
   if (Node* earlier = TextAt(node(), place)) {
     // A skill of many strikes is named once.
     if (earlier->Get<core::Tip>()->Txt->text == text) return;
     earlier->Destroy();
   }
-  core::Tip& name = AddText(node(), std::move(text), place, 0.75f, kNameSeconds);
+  core::Tip& name = AddText(node(), std::move(text), place, 0.75f, kNameSeconds, kNameRiseSpeed);
   name.Txt->style.outlined = false;
   name.node().Add<Plate>(*name.Txt, ui::kInk.WithAlpha(0.9f));
 }

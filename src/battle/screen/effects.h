@@ -13,8 +13,9 @@ namespace battle {
 /// It draws nothing from the game's generator, so a battle goes the same way with or without it.
 class Effects : public engine::Behaviour {
  public:
-  /// Floats the text of a cue, if it has one, from a point of the canvas.
-  void Float(const Cue& cue, engine::Vec2 from);
+  /// Floats the text of a cue, if it has one, from a point of the canvas. A skill's name starts
+  /// `name_lift` above that point.
+  void Float(const Cue& cue, engine::Vec2 from, float name_lift);
   void Shoot(engine::Vec2 from, engine::Vec2 to, const engine::Color& color);
   void Clear();
 
@@ -29,7 +30,7 @@ class Effects : public engine::Behaviour {
     float progress = 0;
   };
 
-  void FloatName(std::string text, engine::Vec2 from);
+  void FloatName(std::string text, engine::Vec2 place);
   void FloatNumber(std::string text, engine::Vec2 from, float size);
 
   std::vector<Spark> sparks_;

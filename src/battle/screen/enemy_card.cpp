@@ -13,8 +13,9 @@ constexpr float kBarWidth = 232;
 constexpr ui::BoxStyle kLair{ui::kEnemyHealth.Shaded(0.3f).WithAlpha(0.9f),
                              ui::kNight.WithAlpha(0.9f), ui::kEnemyHealth.Shaded(0.8f), 4,
                              ui::kRound};
+// A little apart, so that a count reaching past its icon's corner stays off the next icon.
 constexpr std::array<ui::Vec2, FighterCard::kStatusIcons> kStatusPlaces{
-    {{-110, -143}, {-66, -143}, {-22, -143}, {22, -143}, {66, -143}, {110, -143}}};
+    {{-120, -143}, {-72, -143}, {-24, -143}, {24, -143}, {72, -143}, {120, -143}}};
 
 std::string PictureOf(const core::Enemy& enemy, std::optional<StatusKind> form = {}) {
   return form ? fmt::format("Enemy/{0}_{1}", enemy.EnemyImageId, static_cast<int>(*form))

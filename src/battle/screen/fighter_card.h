@@ -16,6 +16,8 @@ class FighterCard : public engine::Component {
   const Fighter& fighter() const { return fighter_; }
   /// The middle of the portrait, on the canvas.
   ui::Vec2 Heart() const { return portrait_->node().CanvasRect().center(); }
+  /// How far above the heart the name of the fighter's skill appears.
+  virtual float NameLift() const { return 62; }
   /// Tints the portrait for a moment.
   void Flinch();
   /// Brings the card in line with its fighter.

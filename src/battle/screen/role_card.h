@@ -16,6 +16,8 @@ class RoleCard : public FighterCard {
 
   void OnAttach() override;
   void Refresh(float frame_time) override;
+  /// Above the portrait's top edge, where the name hides neither the number badge nor the face.
+  float NameLift() const override { return 112; }
 
  private:
   const RoleEvent& follower_;

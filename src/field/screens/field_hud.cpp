@@ -7,6 +7,8 @@
 #include "core/manage.h"
 #include "core/quest_line.h"
 #include "core/ui/panels.h"
+#include "engine/markup.h"
+#include "engine/utf8.h"
 #include "field/field.h"
 #include "field/grid.h"
 #include "field/state.h"
@@ -36,6 +38,18 @@ void AddMemberCard(Node& row, int index) {
   ui::AddImage(card, "Image", {-78, 0, 72, 72});
   ui::AddLabel(card, "Name", {40, 16, 150, 40}, {}, ui::kOverlay);
   ui::AddBar(card, "Health", {40, -22, 144, 20}, ui::kHealth);
+}
+
+/// Shows a name on one line at its full size; one that is too long for the card loses its end.
+void ShowName(engine::Text& label, const std::string& name) {
+  constexpr float kOneLine = 1.5f;
+  const auto fits = [&label] { return label.PreferredSize().y <= label.style.size * kOneLine; };
+  label.text = engine::EscapeMarkup(name);
+  std::u32string shown = engine::DecodeUtf8(name);
+  while (!fits() && shown.size() > 1) {
+    shown.pop_back();
+    label.text = engine::EscapeMarkup(engine::EncodeUtf8(shown)) + "…";
+  }
 }
 
 }  // namespace
@@ -96,7 +110,7 @@ void FieldHud::ShowMembers() {
     const model::SoloRole& member = *team[index].soloRole;
     card.position.x = static_cast<float>(2 * index + 1 - count) * kMemberPitch / 2;
     card.At<engine::Image>("Image").SetSprite(member.Sprite());
-    card.At<engine::Text>("Name").text = engine::EscapeMarkup(member.GetRoleName());
+    ShowName(card.At<engine::Text>("Name"), member.GetRoleName());
     card.At<ui::Bar>("Health").Set(member.HpNow / static_cast<float>(member.HP));
   }
 }
