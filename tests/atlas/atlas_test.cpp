@@ -43,6 +43,19 @@ TEST_F(AtlasTest, EnemiesShowOnceMetAndLookingChangesNothing) {
   EXPECT_EQ(online::SaveAdd(), before);
 }
 
+TEST_F(AtlasTest, EveryPlaceInTheEnemyTabHasAPicture) {
+  for (const Entry& entry : EnemyBTN()) {
+    const Detail& detail = entry.detail.value();
+    EXPECT_TRUE(detail.map != nullptr || !detail.sprite.empty()) << entry.label;
+  }
+  Tap("Atlas");
+  Tap("EnemyBTN");
+  ScrollToText("异界战场");
+  TapText("异界战场");
+  Paint();  // The fixture fails on a picture that does not exist.
+  EXPECT_NE(Find("Detail/Frame"), nullptr) << "the portal stands in the place of a map";
+}
+
 TEST_F(AtlasTest, DescribesSkills) {
   const std::string burn = core::Game().BuffList[1].BuffName;
   const std::pair<core::EnemySkill, std::string> cases[] = {
