@@ -120,7 +120,7 @@ TEST_F(AtlasTest, ListsOnlyWhatThePlayerMayKnowOfAchievementsAndFactions) {
   EXPECT_THAT(PretigeBTN()[0].detail->text, HasSubstr("0/6000 友善"));
 }
 
-TEST_F(AtlasTest, EveryEventOfEveryMapShowsItsMarkersOnThePicture) {
+TEST_F(AtlasTest, EveryEventOfEveryMapShowsAPictureOfItAndItsMarkersOnTheMap) {
   Tap("Atlas");
   for (const core::Map& map : core::Game().MapList) {
     Tap("MapBTN");
@@ -129,6 +129,7 @@ TEST_F(AtlasTest, EveryEventOfEveryMapShowsItsMarkersOnThePicture) {
     for (std::size_t i = 0; i < MapEventBTN(map).size(); ++i) {
       ScrollTo(fmt::format("Entry{}", i));
       Tap(fmt::format("Entry{}", i));
+      EXPECT_TRUE(Find("Detail/Frame") || Find("Detail/Formation")) << map.MapName << " " << i;
       const engine::Node& picture = *Find("MapImage");
       ASSERT_TRUE(picture.Find("EventPos")) << map.MapName << " " << i;
       for (const engine::Node* marker : picture.Children()) {
