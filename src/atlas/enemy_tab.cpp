@@ -13,6 +13,8 @@ using core::EnemySkill;
 using core::Game;
 
 constexpr int kOtherWorld = -1;
+/// The other world has no map picture; its portal stands for it.
+constexpr const char* kOtherWorldSprite = "Manor/AlienBattlefield";
 constexpr std::string_view kLineStart = "\n　　";
 
 constexpr int kSummon = 4;        ///< `AttSize` of a skill that calls beasts.
@@ -134,7 +136,8 @@ Entries EnemyBTN() {
   for (const core::Map& map : Game().MapList) {
     entries.push_back(MapEntry(map, [id = map.MapId] { return MapEnemyBTN(id); }));
   }
-  entries.push_back({"异界战场", Detail{"异界战场"}, [] { return MapEnemyBTN(kOtherWorld); }});
+  entries.push_back(
+      {"异界战场", Detail{"异界战场", kOtherWorldSprite}, [] { return MapEnemyBTN(kOtherWorld); }});
   return entries;
 }
 

@@ -16,6 +16,8 @@ using core::MapEventKind;
 using Positions = std::vector<core::DataPos>;
 
 constexpr const char* kTeleportSprite = "MapEvent/1_0";
+/// How an event point looks on the field, for those whose quest is still unknown.
+constexpr const char* kUnknownEventSprite = "MapEvent/speak";
 constexpr const char* kPlacesFollow = "\n\n可能出现地点如下：";
 constexpr engine::Color kDungeonTint{1, 0.5f, 0.5f};
 constexpr int kCrystalHours = 30;
@@ -77,7 +79,7 @@ Entry EventPointEntry(const MapEvent& event) {
     const std::string& quest = Game().TaskList.at(event.ValueTwo).TaskName;
     return {quest, Detail{Headline(quest, event), "MapEvent/SJ"}};
   }
-  return {"未知事件", Detail{Headline("未知事件", event)}};
+  return {"未知事件", Detail{Headline("未知事件", event), kUnknownEventSprite}};
 }
 
 Entry RawItemEntry(const MapEvent& event) {

@@ -43,6 +43,19 @@ TEST_F(AtlasTest, EnemiesShowOnceMetAndLookingChangesNothing) {
   EXPECT_EQ(online::SaveAdd(), before);
 }
 
+TEST_F(AtlasTest, EveryPlaceInTheEnemyTabHasAPicture) {
+  for (const Entry& entry : EnemyBTN()) {
+    const Detail& detail = entry.detail.value();
+    EXPECT_TRUE(detail.map != nullptr || !detail.sprite.empty()) << entry.label;
+  }
+  Tap("Atlas");
+  Tap("EnemyBTN");
+  ScrollToText("异界战场");
+  TapText("异界战场");
+  Paint();  // The fixture fails on a picture that does not exist.
+  EXPECT_NE(Find("Detail/Frame"), nullptr) << "the portal stands in the place of a map";
+}
+
 TEST_F(AtlasTest, DescribesSkills) {
   const std::string burn = core::Game().BuffList[1].BuffName;
   const std::pair<core::EnemySkill, std::string> cases[] = {
@@ -107,7 +120,7 @@ TEST_F(AtlasTest, ListsOnlyWhatThePlayerMayKnowOfAchievementsAndFactions) {
   EXPECT_THAT(PretigeBTN()[0].detail->text, HasSubstr("0/6000 友善"));
 }
 
-TEST_F(AtlasTest, EveryEventOfEveryMapShowsItsMarkersOnThePicture) {
+TEST_F(AtlasTest, EveryEventOfEveryMapShowsAPictureOfItAndItsMarkersOnTheMap) {
   Tap("Atlas");
   for (const core::Map& map : core::Game().MapList) {
     Tap("MapBTN");
@@ -116,6 +129,7 @@ TEST_F(AtlasTest, EveryEventOfEveryMapShowsItsMarkersOnThePicture) {
     for (std::size_t i = 0; i < MapEventBTN(map).size(); ++i) {
       ScrollTo(fmt::format("Entry{}", i));
       Tap(fmt::format("Entry{}", i));
+      EXPECT_TRUE(Find("Detail/Frame") || Find("Detail/Formation")) << map.MapName << " " << i;
       const engine::Node& picture = *Find("MapImage");
       ASSERT_TRUE(picture.Find("EventPos")) << map.MapName << " " << i;
       for (const engine::Node* marker : picture.Children()) {

@@ -292,6 +292,31 @@ TEST_F(WorkshopTest, SwallowingTakesTheFourthAffixAndTheMaterial) {
   EXPECT_TRUE(Swallow(*target, material)) << "a material serves once";
 }
 
+TEST_F(WorkshopTest, EachHalfOfASplitPanelSaysWhatItWillShowInTwoWholeLines) {
+  StoredResonance(kSword, {0, 1, 2});
+  core::Quest(kWorkshopQuest).Finish();
+  TapText("装备工坊");
+  Tap("RuneWorkShop/SwallowBTN");
+  const auto pane = [this](std::string_view name) -> engine::Text& {
+    return *Find(std::string(name) + "/View/Content/Text")->Get<engine::Text>();
+  };
+  // As tall as it would be with room for every line: no line wraps.
+  const auto wraps_only_where_it_breaks = [](engine::Text& text) {
+    const float wrapped = text.InkRect().h;
+    const engine::Vec2 size = text.node().size;
+    text.node().size.x = 10'000;
+    const float unwrapped = text.InkRect().h;
+    text.node().size = size;
+    return !text.text.empty() && wrapped <= unwrapped + 1;
+  };
+  EXPECT_TRUE(wraps_only_where_it_breaks(pane("EquipPoint"))) << pane("EquipPoint").text;
+  EXPECT_TRUE(wraps_only_where_it_breaks(pane("TCpoint"))) << pane("TCpoint").text;
+  TapListed(0);
+  EXPECT_TRUE(Sees("所选材料的词缀"))
+      << "the material's pane stays explained once a target is chosen";
+  EXPECT_TRUE(wraps_only_where_it_breaks(pane("TCpoint")));
+}
+
 TEST_F(WorkshopTest, EnchantGearRaisesRolledAffixesButNotRunes) {
   const PiecePtr target = Stored(kSword, {0, 1, 2, 3});
   target->ZhuBao = model::SocketKind::Punched;

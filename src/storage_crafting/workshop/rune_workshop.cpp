@@ -17,6 +17,13 @@ constexpr float kTargetY = 665;
 constexpr Rect kTexts{0, 270, 984, 570};
 constexpr float kButtonY = -812;
 
+// The panes before anything is chosen. Split in two, each pane breaks its hint where it reads well.
+constexpr const char* kTargetHint = "所选装备的词缀会显示在这里。";
+constexpr const char* kTargetHintHalf = "所选装备的词缀\n会显示在这里。";
+constexpr const char* kMaterialHint = "所选材料的词缀\n会显示在这里。";
+
+std::string Dimmed(std::string_view hint) { return engine::Colored(hint, ui::kInkDim); }
+
 engine::Text& AddTextArea(Node& panel, std::string name, const Rect& place,
                           const ui::TextStyle& style) {
   Node& well = ui::AddBox(panel, std::move(name), place, ui::kWell).node();
@@ -74,7 +81,8 @@ void RuneWorkshop::Open(Station station, engine::Action on_close) {
   panel_->At<engine::Text>("Title").text = station_.title;
   panel_->At("EquipCaption").SetActive(station_.candidates != nullptr);
   AddTexts();
-  SetText(engine::Colored("所选装备的词缀会显示在这里。", ui::kInkDim));
+  SetText(Dimmed(tc_point_ ? kTargetHintHalf : kTargetHint));
+  if (tc_point_) SetMaterialText(Dimmed(kMaterialHint));
   ListCandidates();
 }
 
@@ -104,7 +112,7 @@ void RuneWorkshop::Set(model::PiecePtr piece) {
   name_->text = TitleText(*target_);
   name_->style.color = ui::RankColor(target_->PinZhi);
   SetText(AffixText(*target_));
-  if (tc_point_) SetMaterialText({});
+  if (tc_point_) SetMaterialText(Dimmed(kMaterialHint));
   for (const ui::Tile* slot : slots_) slot->node().SetActive(false);
   HideActions();
   station_.draw(*this);
