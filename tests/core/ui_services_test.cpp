@@ -128,6 +128,8 @@ TEST_F(SharedUi, ATipLeavesTheButtonsOfTheOpenDialogInSight) {
 TEST_F(SharedUi, TooltipsBreakByWidthButNotInsideMarkup) {
   EXPECT_EQ(MiaoShu(Repeat("字", 25)).miaoshu(), Repeat("字", 20) + "\n" + Repeat("字", 5));
   EXPECT_EQ(MiaoShu("字\n" + Repeat("a", 41)).miaoshu(), "字\n" + Repeat("a", 40) + "\na");
+  // A closing mark stays with the line that it closes.
+  EXPECT_EQ(MiaoShu(Repeat("字", 20) + "），持续").miaoshu(), Repeat("字", 20) + "），\n持续");
   const std::string coloured = Repeat("字", 18) + "<color=red>红</color>";
   EXPECT_EQ(MiaoShu(coloured).miaoshu(), coloured);
 }
