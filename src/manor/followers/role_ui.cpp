@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <limits>
 #include <utility>
 
 #include "engine/engine.h"
@@ -21,8 +19,8 @@ constexpr std::array kSlotEmblems = {"EventRole/Tank", "EventRole/Reply", "Event
 
 constexpr float kNameWidth = 192;
 constexpr float kNameSize = 28;
-/// A long nickname is made this small, and no smaller, before it breaks.
-constexpr float kSmallestNameSize = 20;
+/// A long nickname is made this small, the least that markup allows, before it breaks.
+constexpr float kSmallestNameSize = 26;
 /// Five characters, so that an empty card's sentence breaks between words.
 constexpr float kVacancyWidth = 150;
 
@@ -37,11 +35,13 @@ ui::BoxStyle Framed(const ui::Color& frame) {
 /// The name over the power, the name made smaller when that keeps it on one line.
 std::string CardText(const model::SoloRole& role) {
   const std::string name = ShownName(role);
-  const float width = engine::LayOutText(name, kNameSize, std::numeric_limits<float>::infinity(),
-                                         engine::Current().services().fonts)
-                          .size.x;
-  if (width <= kNameWidth) return NameAndPower(role);
-  const float size = std::max(kSmallestNameSize, std::floor(kNameSize * kNameWidth / width));
+  const auto one_line = [&name](float size) {
+    return engine::LayOutText(name, size, kNameWidth, engine::Current().services().fonts)
+               .lines.size() <= 1;
+  };
+  if (one_line(kNameSize)) return NameAndPower(role);
+  float size = kNameSize;
+  while (size > kSmallestNameSize && !one_line(size)) --size;
   return fmt::format("<size={0}>{1}</size>\nCP:{2}", size, name, role.CP);
 }
 
