@@ -102,7 +102,8 @@ void XiuXi() {
       .Open("系统", "你想要休息到下一天的什么时间：")
       .Choice("白天ꀀ金币x100", RestUntil(kDayHour))
       .Choice("傍晚ꀀ金币x100", RestUntil(kEveningHour))
-      .Choice("其他时间...", XiuXiAdd);
+      .Choice("其他时间...", XiuXiAdd)
+      .ShowCloseButton();
 }
 
 }  // namespace

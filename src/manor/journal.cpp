@@ -35,6 +35,8 @@ class TaskDetails : public engine::Component {
     for (std::size_t index = 0; index < pages_.size(); ++index) AddRow(index);
     Write({});
     hint_->text = std::move(hint);
+    // An empty list has no title for the rule to underline.
+    rule_->SetActive(!pages_.empty());
     if (!pages_.empty()) Show(0);
   }
 
@@ -55,7 +57,8 @@ class TaskDetails : public engine::Component {
     list_ = &ui::AddColumn(*panel_, "TaskList", kList.Inset(6));
     ui::AddBox(*panel_, "Sheet", kSheet, ui::kWell);
     title_ = &ui::AddLabel(*panel_, "TaskName", {kSheet.x, 490, 580, 80}, {}, ui::kHeading);
-    ui::AddDivider(*panel_, {kSheet.x, 440}, 540);
+    rule_ = &panel_->AddChild("SheetRule");
+    ui::AddDivider(*rule_, {kSheet.x, 440}, 540);
     body_ = &ui::AddScrollText(*panel_, "DataMask", {kSheet.x, -55, 570, 940}, {},
                                ui::kBody.Sized(34), ui::Align::kLeft, "TaskData");
     hint_ = &ui::AddLabel(*panel_, "Hint", kSheet.Inset(30), {}, ui::kNote);
@@ -84,6 +87,7 @@ class TaskDetails : public engine::Component {
   engine::Text* title_ = nullptr;
   engine::Text* body_ = nullptr;
   engine::Text* hint_ = nullptr;
+  ui::Node* rule_ = nullptr;
 };
 
 constexpr engine::Template<TaskDetails> kTaskDetails{"PreFab/TaskDetails"};

@@ -107,9 +107,29 @@ TEST_F(SharedUi, TipsAndPointOutsNeverCoverEachOtherAndExpire) {
   EXPECT_EQ(core::Game().PointOutList->ChildCount() + core::Game().TipTrans->ChildCount(), 0);
 }
 
+TEST_F(SharedUi, ATipLeavesTheButtonsOfTheOpenDialogInSight) {
+  for (const std::string& question :
+       {std::string("花费 100 金币？"), Repeat("很长的问题。\n", 8)}) {
+    DeFine(Note('a'), question);
+    NewTip("金币不足");
+    NewTip("两行的\n提示", 0, 2);
+    const engine::Node& tip = core::Game().TipTrans->Child(1);
+    for (const char* button : {"Define/Define", "Define/Cancel"}) {
+      EXPECT_FALSE(
+          tip.CanvasRect().Overlaps(core::Game().DefineDialog->node().At(button).CanvasRect()));
+    }
+    EXPECT_TRUE(engine::kCanvas.Contains(tip.CanvasRect().center()));
+    Tap("Define/Define");
+    ClearTip();
+  }
+  EXPECT_EQ(log_, "aa");
+}
+
 TEST_F(SharedUi, TooltipsBreakByWidthButNotInsideMarkup) {
   EXPECT_EQ(MiaoShu(Repeat("字", 25)).miaoshu(), Repeat("字", 20) + "\n" + Repeat("字", 5));
   EXPECT_EQ(MiaoShu("字\n" + Repeat("a", 41)).miaoshu(), "字\n" + Repeat("a", 40) + "\na");
+  // A closing mark stays with the line that it closes.
+  EXPECT_EQ(MiaoShu(Repeat("字", 20) + "），持续").miaoshu(), Repeat("字", 20) + "），\n持续");
   const std::string coloured = Repeat("字", 18) + "<color=red>红</color>";
   EXPECT_EQ(MiaoShu(coloured).miaoshu(), coloured);
 }

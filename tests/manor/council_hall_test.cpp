@@ -61,6 +61,18 @@ TEST_F(HallTest, RestingCostsAHundredGold) {
   EXPECT_EQ(core::Game().MapHour, 60);
   EXPECT_EQ(core::Game().Glod, 0);
   EXPECT_FALSE(core::Dialogue().shown());
+
+  // The first page can be left without paying, and so can the second.
+  core::Game().Glod = 100;
+  Tap("BackGround/Function");
+  Tap("Speak/CloseBTN");
+  EXPECT_FALSE(core::Dialogue().shown());
+  Tap("BackGround/Function");
+  TapText("其他时间...");
+  TapText("取消");
+  EXPECT_FALSE(core::Dialogue().shown());
+  EXPECT_EQ(core::Game().Glod, 100);
+  EXPECT_TRUE(CanTap("BackGround/Out"));
 }
 
 TEST_F(HallTest, TheHallIsMarkedWhileSomeoneWaits) {

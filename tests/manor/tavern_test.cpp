@@ -1,4 +1,5 @@
 #include "battle/battle.h"
+#include "engine/text.h"
 #include "field/field.h"
 #include "manor/followers/fight_team.h"
 #include "manor/followers/role_roughly.h"
@@ -152,6 +153,26 @@ TEST_F(Tavern, TheLastOfManyFollowersCanBeReached) {
   ScrollToText("队尾");
   TapText("队尾");
   EXPECT_TRUE(CanTap("RoleDetail"));
+}
+
+TEST_F(Tavern, ANicknameKeepsToOneLineAboveThePowerWhileItCan) {
+  const char* const names[] = {"艾琳", "北境最后的骑士", "北境最后的骑士与他的雪狼"};
+  for (const char* name : names) Hire()->RoleNickName = name;
+  Tap("Pub");
+  const auto ink = [this](const char* name) -> const engine::Text& {
+    const auto listed = Listed();
+    const auto found = std::ranges::find(listed, name, &model::SoloRole::RoleNickName);
+    return Card(static_cast<int>(found - listed.begin()))->node().At<engine::Text>("Name");
+  };
+  const float two_lines = ink(names[0]).PreferredSize().y;
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    const engine::Text& label = ink(name);
+    EXPECT_FALSE(label.Overflows());
+    if (name != names[2]) {
+      EXPECT_LE(label.PreferredSize().y, two_lines + 1);
+    }
+  }
 }
 
 using Revival = FollowersTest;

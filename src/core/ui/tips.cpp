@@ -1,9 +1,14 @@
 #include "core/ui/tips.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 #include "core/manage.h"
 #include "core/ui/widgets.h"
+#include "engine/engine.h"
+#include "engine/inspect.h"
 #include "engine/painter.h"
 
 namespace core {
@@ -18,6 +23,9 @@ constexpr float kTipGap = 10;
 constexpr float kPointOutPitch = 110;
 constexpr int kMostPointOuts = 7;
 constexpr engine::Vec2 kPlatePadding{90, 36};
+/// Controls this large, such as a list or the map, are what a tip floats over anyway.
+constexpr float kLargestAvoidedArea = engine::kCanvas.w * engine::kCanvas.h / 8;
+constexpr float kCanvasMargin = 20;
 
 /// Puts the text on a plate that fits it, so that it reads well on anything.
 void AddPlate(Tip& tip, float max_width) {
@@ -43,6 +51,37 @@ void MakeRoom(Node& layer) {
   }
 }
 
+/// Moves a new tip to the height nearest its own at which it covers none of the controls in reach,
+/// so that it hides no button of the dialog that is open. Where there is no such height it stays.
+void KeepOffControls(Node& tip) {
+  std::vector<engine::Rect> controls;
+  for (const Node* control : engine::ReachableControls(engine::Current().root())) {
+    const std::optional<engine::Rect> rect = engine::VisibleRect(*control);
+    if (rect && rect->w * rect->h < kLargestAvoidedArea) controls.push_back(*rect);
+  }
+  const engine::Transform layer = tip.parent()->ToCanvas();
+  const float home = tip.position.y;
+  const float half_height = tip.CanvasRect().h / 2;
+  const auto fits = [&](float y) {
+    tip.position.y = y;
+    const engine::Rect rect = tip.CanvasRect();
+    return rect.top() <= engine::kCanvas.top() - kCanvasMargin &&
+           rect.bottom() >= engine::kCanvas.bottom() + kCanvasMargin &&
+           std::ranges::none_of(
+               controls, [&rect](const engine::Rect& control) { return control.Overlaps(rect); });
+  };
+  std::vector<float> heights = {home};
+  for (const engine::Rect& control : controls) {
+    for (const float y :
+         {control.top() + kTipGap + half_height, control.bottom() - kTipGap - half_height}) {
+      heights.push_back(layer.Undo({0, y}).y);
+    }
+  }
+  std::ranges::stable_sort(heights, {}, [home](float y) { return std::abs(y - home); });
+  const auto free = std::ranges::find_if(heights, fits);
+  tip.position.y = free == heights.end() ? home : *free;
+}
+
 /// The height of the lowest free line. When all are taken, the oldest gives way.
 float FreeLine(Node& list) {
   if (list.ChildCount() >= kMostPointOuts) list.Child(0).Destroy();
@@ -65,6 +104,7 @@ void NewTip(std::string text, int speed, float size) {
   Tip& tip = kTip.Instantiate(layer);
   tip.TipSet(std::move(text), speed, size, kTipSeconds, 0);
   AddPlate(tip, 920 / std::max(size, 1.0f));
+  KeepOffControls(tip.node());
   MakeRoom(layer);
 }
 

@@ -27,6 +27,9 @@ std::size_t TagLength(std::u32string_view text) {
   return end == text.npos ? 0 : end + 1;
 }
 
+/// Marks that close what comes before them, and so never begin a line.
+constexpr std::u32string_view kClosingMarks = U"，。、；：！？）】」』》〉…,.;:!?)%";
+
 std::u32string BreakLines(std::u32string_view text) {
   std::u32string lines;
   int width = 0;
@@ -37,6 +40,10 @@ std::u32string BreakLines(std::u32string_view text) {
     lines += text.substr(0, length);
     text.remove_prefix(length);
     if (width >= kLineWidth) {
+      while (!text.empty() && kClosingMarks.find(text[0]) != text.npos) {
+        lines += text[0];
+        text.remove_prefix(1);
+      }
       lines += U'\n';
       width = 0;
     }

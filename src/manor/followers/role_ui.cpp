@@ -2,9 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
+#include "engine/engine.h"
+#include "engine/rich_text.h"
 #include "manor/followers/role_text.h"
 #include "model/solo_role.h"
 
@@ -15,6 +18,9 @@ constexpr std::array kSlotEmblems = {"EventRole/Tank", "EventRole/Reply", "Event
                                      "EventRole/AD", "EventRole/Tec"};
 
 constexpr float kNameWidth = 192;
+constexpr float kNameSize = 28;
+/// A long nickname is made this small, the least that markup allows, before it breaks.
+constexpr float kSmallestNameSize = 26;
 /// Five characters, so that an empty card's sentence breaks between words.
 constexpr float kVacancyWidth = 150;
 
@@ -26,6 +32,19 @@ ui::BoxStyle Framed(const ui::Color& frame) {
   return {glow, ui::kCard.bottom, frame, 4, ui::kCard.radius};
 }
 
+/// The name over the power, the name made smaller when that keeps it on one line.
+std::string CardText(const model::SoloRole& role) {
+  const std::string name = ShownName(role);
+  const auto one_line = [&name](float size) {
+    return engine::LayOutText(name, size, kNameWidth, engine::Current().services().fonts)
+               .lines.size() <= 1;
+  };
+  if (one_line(kNameSize)) return NameAndPower(role);
+  float size = kNameSize;
+  while (size > kSmallestNameSize && !one_line(size)) --size;
+  return fmt::format("<size={0}>{1}</size>\nCP:{2}", size, name, role.CP);
+}
+
 }  // namespace
 
 void RoleUI::OnAttach() {
@@ -34,7 +53,7 @@ void RoleUI::OnAttach() {
   background_ = &card.Add<engine::Box>(ui::kCard);
   button_ = &ui::MakeButton(card);
   head_ = &ui::AddImage(card, "Head", {0, 28, 124, 124});
-  name_ = &ui::AddLabel(card, "Name", {0, -76, kNameWidth, 84}, {}, ui::kSmall.Sized(28));
+  name_ = &ui::AddLabel(card, "Name", {0, -76, kNameWidth, 84}, {}, ui::kSmall.Sized(kNameSize));
   level_ = &ui::AddLabel(card, "Level", {-38, 101, 120, 40}, {}, ui::kOverlay, ui::Align::kLeft);
   lock_ = &ui::AddImage(card, "Lock", {-82, -6, 40, 40}, "Storage/Lock").node();
 
@@ -49,7 +68,7 @@ void RoleUI::Set(model::RolePtr role) {
   background_->style = Framed(ui::RankColor(role_->Grade));
   head_->SetSprite(role_->Sprite());
   head_->color = role_->Die ? ui::kUnavailable : engine::kWhite;
-  name_->text = NameAndPower(*role_);
+  name_->text = CardText(*role_);
   name_->style.color = ui::kInk;
   name_->node().size.x = kNameWidth;
   level_->text = fmt::format("Lv{}", role_->Level);
