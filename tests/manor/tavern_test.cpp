@@ -155,7 +155,7 @@ TEST_F(Tavern, TheLastOfManyFollowersCanBeReached) {
   EXPECT_TRUE(CanTap("RoleDetail"));
 }
 
-TEST_F(Tavern, ANicknameKeepsToOneLineAboveThePowerWhileItCan) {
+TEST_F(Tavern, ALongNicknameEndsInAnEllipsisOnOneLineAboveThePower) {
   const char* const names[] = {"艾琳", "北境最后的骑士", "北境最后的骑士与他的雪狼"};
   for (const char* name : names) Hire()->RoleNickName = name;
   Tap("Pub");
@@ -169,10 +169,11 @@ TEST_F(Tavern, ANicknameKeepsToOneLineAboveThePowerWhileItCan) {
     SCOPED_TRACE(name);
     const engine::Text& label = ink(name);
     EXPECT_FALSE(label.Overflows());
-    if (name != names[2]) {
-      EXPECT_LE(label.PreferredSize().y, two_lines + 1);
-    }
+    EXPECT_LE(label.PreferredSize().y, two_lines + 1);
+    EXPECT_EQ(label.text.find("<size"), std::string::npos);
+    EXPECT_EQ(label.text.find("…") != std::string::npos, name == names[2]);
   }
+  EXPECT_TRUE(ink(names[2]).text.starts_with("北境最后"));
 }
 
 using Revival = FollowersTest;

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/engine.h"
+#include "engine/markup.h"
 #include "engine/painter.h"
+#include "engine/rich_text.h"
+#include "engine/utf8.h"
 
 namespace ui {
 namespace {
@@ -203,6 +207,24 @@ engine::Text& AddScrollText(Node& parent, std::string name, const Rect& place, s
   label.valign = engine::VAlign::kTop;
   view.node().Add<TextFitter>(view, label);
   return label;
+}
+
+std::string CutShort(std::string_view text, const std::function<bool(const std::string&)>& fits,
+                     std::size_t shortest) {
+  std::string markup = engine::EscapeMarkup(text);
+  std::u32string kept = engine::DecodeUtf8(text);
+  while (!fits(markup) && kept.size() > shortest) {
+    kept.pop_back();
+    markup = engine::EscapeMarkup(engine::EncodeUtf8(kept)) + "…";
+  }
+  return markup;
+}
+
+std::string OneLine(std::string_view text, float size, float width) {
+  return CutShort(text, [size, width](const std::string& markup) {
+    return engine::LayOutText(markup, size, width, engine::Current().services().fonts)
+               .lines.size() <= 1;
+  });
 }
 
 }  // namespace ui

@@ -3,6 +3,8 @@
 // The pieces that screens are made of. Each function adds a named child to `parent` that covers
 // `place` (centre x, centre y, width, height; y up) and returns the part worth keeping.
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +82,13 @@ class Tabs : public engine::Component, public engine::Valued<int> {
 Tabs& AddTabs(Node& parent, std::string name, const Rect& place, std::vector<std::string> labels);
 
 // Displays.
+
+/// Plain `text` as markup, cut short and ended in "…" until `fits` accepts it; it keeps at least
+/// `shortest` characters. `fits` is asked about the markup.
+std::string CutShort(std::string_view text, const std::function<bool(const std::string&)>& fits,
+                     std::size_t shortest = 1);
+/// Plain `text` as markup that lays out on one line of `width` at `size`, cut short if need be.
+std::string OneLine(std::string_view text, float size, float width);
 
 /// A bar that fills from the left, with a line of text on it.
 class Bar : public engine::Component {

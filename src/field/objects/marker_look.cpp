@@ -6,7 +6,6 @@
 #include "core/manage.h"
 #include "core/ui/widgets.h"
 #include "engine/numeric.h"
-#include "engine/utf8.h"
 
 namespace field {
 namespace {
@@ -80,12 +79,14 @@ void LayOutPlate(engine::Node& layer, engine::Node& plate, engine::Text& caption
       }
     }
   }
-  std::u32string text = engine::DecodeUtf8(caption.text);
-  while (text.size() > kShortestCaption &&
-         !Clear(to_canvas.Apply(plate_at(0, slots[0])), neighbours.plates)) {
-    text.pop_back();
-    caption.text = engine::EncodeUtf8(text) + "…";
-  }
+  const std::string whole = caption.text;
+  caption.text = ui::CutShort(
+      whole,
+      [&](const std::string& markup) {
+        caption.text = markup;
+        return Clear(to_canvas.Apply(plate_at(0, slots[0])), neighbours.plates);
+      },
+      kShortestCaption);
   plate.Place(plate_at(0, slots[0]));
 }
 

@@ -7,8 +7,6 @@
 #include "core/manage.h"
 #include "core/quest_line.h"
 #include "core/ui/panels.h"
-#include "engine/markup.h"
-#include "engine/utf8.h"
 #include "field/field.h"
 #include "field/grid.h"
 #include "field/state.h"
@@ -42,14 +40,7 @@ void AddMemberCard(Node& row, int index) {
 
 /// Shows a name on one line at its full size; one that is too long for the card loses its end.
 void ShowName(engine::Text& label, const std::string& name) {
-  constexpr float kOneLine = 1.5f;
-  const auto fits = [&label] { return label.PreferredSize().y <= label.style.size * kOneLine; };
-  label.text = engine::EscapeMarkup(name);
-  std::u32string shown = engine::DecodeUtf8(name);
-  while (!fits() && shown.size() > 1) {
-    shown.pop_back();
-    label.text = engine::EscapeMarkup(engine::EncodeUtf8(shown)) + "…";
-  }
+  label.text = ui::OneLine(name, label.style.size, label.node().size.x);
 }
 
 }  // namespace

@@ -2,12 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
-#include "engine/engine.h"
-#include "engine/rich_text.h"
 #include "manor/followers/role_text.h"
 #include "model/solo_role.h"
 
@@ -17,10 +14,9 @@ namespace {
 constexpr std::array kSlotEmblems = {"EventRole/Tank", "EventRole/Reply", "EventRole/AP",
                                      "EventRole/AD", "EventRole/Tec"};
 
-constexpr float kNameWidth = 192;
+/// Seven characters at full size, with a margin to the card's frame.
+constexpr float kNameWidth = 204;
 constexpr float kNameSize = 28;
-/// A long nickname is made this small, the least that markup allows, before it breaks.
-constexpr float kSmallestNameSize = 26;
 /// Five characters, so that an empty card's sentence breaks between words.
 constexpr float kVacancyWidth = 150;
 
@@ -32,17 +28,10 @@ ui::BoxStyle Framed(const ui::Color& frame) {
   return {glow, ui::kCard.bottom, frame, 4, ui::kCard.radius};
 }
 
-/// The name over the power, the name made smaller when that keeps it on one line.
+/// The name over the power, a long name cut short on one line.
 std::string CardText(const model::SoloRole& role) {
-  const std::string name = ShownName(role);
-  const auto one_line = [&name](float size) {
-    return engine::LayOutText(name, size, kNameWidth, engine::Current().services().fonts)
-               .lines.size() <= 1;
-  };
-  if (one_line(kNameSize)) return NameAndPower(role);
-  float size = kNameSize;
-  while (size > kSmallestNameSize && !one_line(size)) --size;
-  return fmt::format("<size={0}>{1}</size>\nCP:{2}", size, name, role.CP);
+  return fmt::format("{0}\nCP:{1}", ui::OneLine(role.GetRoleName(), kNameSize, kNameWidth),
+                     role.CP);
 }
 
 }  // namespace
