@@ -212,6 +212,27 @@ TEST_F(WorkshopTest, AdvancingTakesTheStoneAndTheMaterial) {
   EXPECT_TRUE(closed);
 }
 
+TEST_F(WorkshopTest, AnAdvanceWithTwoCostsKeepsItsNoteClearOfThePanesAround) {
+  constexpr int kRoninsBlade = 143;  // Its successor also wants a keepsake.
+  const PiecePtr sword = Stored(kRoninsBlade, {0, 1});
+  Equip(*Fighter(), Slot::Arms, sword);
+  const AdvancePrice price = PriceOfAdvance(*sword);
+  ASSERT_TRUE(price.material);
+  price.stone->SetValue(999);
+  price.material->SetValue(999);
+  OpenWorkshop(WorkshopMode::Advance, [] {});
+  TapListed(0);
+  const engine::Text& note = *Find("BackGround/Note")->Get<engine::Text>();
+  EXPECT_THAT(note.text, HasSubstr(price.material->ItemName + "】x1（拥有999）"));
+  EXPECT_LE(note.PreferredSize().y, note.node().size.y) << "shrunk: " << note.text;
+  // Its lines keep a row's gap from the panes above and the list below.
+  const engine::Rect local = note.InkRect();
+  const engine::Rect ink =
+      engine::Rect::Around(local.center() + note.node().CanvasRect().center(), local.size());
+  EXPECT_GE(Find("BackGround/EquipPoint")->CanvasRect().bottom() - ink.top(), 24);
+  EXPECT_GE(ink.bottom() - Find("BackGround/List")->CanvasRect().top(), 24);
+}
+
 TEST_F(WorkshopTest, ASpecialSuccessorBringsItsAffixesAndALegendaryOneRefuses) {
   const PiecePtr sword = Stored(kSword, {0, 1});
   sword->BasePointList = {model::MakeAffix(23, 2)};

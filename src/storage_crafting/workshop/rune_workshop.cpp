@@ -14,7 +14,7 @@ using engine::Rect;
 
 constexpr Rect kWindow{0, -30, 1040, 1780};
 constexpr float kTargetY = 665;
-constexpr Rect kTexts{0, 270, 984, 570};
+constexpr Rect kTexts{0, 292, 984, 526};
 constexpr float kButtonY = -812;
 
 // The panes before anything is chosen. Split in two, each pane breaks its hint where it reads well.
@@ -35,7 +35,8 @@ engine::Text& AddTextArea(Node& panel, std::string name, const Rect& place,
 void RuneWorkshop::OnAttach() {
   panel_ = &ui::AddWindow(node(), kWindow, "装备工坊");
   AddTargetRow();
-  note_ = &ui::AddLabel(*panel_, "Note", {0, -62, 970, 84}, {}, ui::kSmall.In(ui::kGold));
+  // Clear of the panes above and the list below, even with an advance's two costs.
+  note_ = &ui::AddLabel(*panel_, "Note", {0, -44, 970, 124}, {}, ui::kSmall.In(ui::kGold));
   list_ = &AddPieceGrid(*panel_, "List", {0, -425, 984, 630});
   action_ = &ui::AddButton(*panel_, "InlayBTN", {-375, kButtonY, 234, 100}, {}, {},
                            ui::Emphasis::kPrimary);
