@@ -46,14 +46,18 @@ class DialRow : public engine::Component {
 
   void OnAttach() override {
     const float width = node().size.x;
-    const float end = width / 2 - 45;
+    // Steps big enough for a fingertip, at the row's ends.
+    constexpr float kStep = 100;
+    const float end = (width - kStep) / 2;
     text_ = &ui::AddLabel(node(), "Text", {0, 44, width, 44}, {}, ui::kBody.Sized(34));
-    slider_ = &ui::AddSlider(node(), "Slider", {0, -22, width - 200, 90});
+    slider_ = &ui::AddSlider(node(), "Slider", {0, -22, width - 2 * kStep - 20, 90});
     slider_->on_change = [this](float share) {
       Change(engine::RoundToInt(share * static_cast<float>(dial_.maximum)));
     };
-    ui::AddButton(node(), "Less", {-end, -22, 90, 90}, "-", [this] { Change(dial_.value - 1); });
-    ui::AddButton(node(), "More", {end, -22, 90, 90}, "+", [this] { Change(dial_.value + 1); });
+    ui::AddButton(node(), "Less", {-end, -22, kStep, kStep}, "-",
+                  [this] { Change(dial_.value - 1); });
+    ui::AddButton(node(), "More", {end, -22, kStep, kStep}, "+",
+                  [this] { Change(dial_.value + 1); });
     Show(dial_.value);
   }
 
