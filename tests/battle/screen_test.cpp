@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <optional>
+#include <string>
 
 #include "arena_fixture.h"
 #include "battle/battle.h"
@@ -105,6 +107,23 @@ TEST_F(TacticsPanel, WritesEachMoveIntoTheFollowerShownAndHoldsTheParty) {
   EXPECT_EQ(members[0].soloRole->ReplayTactics, 0);
   TapText("关闭");
   EXPECT_FALSE(core::Game().NoMove);
+}
+
+TEST_F(TacticsPanel, StepButtonsAreFingerSizedAndClearOfTheirSlider) {
+  harness::FormParty(1);
+  core::Game().field = true;
+  TacBTN();
+  for (const char* dial : {"AttTactics", "ReplayTactics"}) {
+    ASSERT_TRUE(Find(std::string(dial) + "/Slider")) << dial;
+    const engine::Rect slider = Find(std::string(dial) + "/Slider")->CanvasRect();
+    for (const char* step : {"/Less", "/More"}) {
+      SCOPED_TRACE(std::string(dial) + step);
+      ASSERT_TRUE(Find(std::string(dial) + step));
+      const engine::Rect button = Find(std::string(dial) + step)->CanvasRect();
+      EXPECT_GE(std::min(button.w, button.h), 96);
+      EXPECT_FALSE(button.Overlaps(slider));
+    }
+  }
 }
 
 TEST_F(TacticsPanel, LiesOverADungeonsPage) {
