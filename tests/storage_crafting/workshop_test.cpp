@@ -120,6 +120,7 @@ TEST_F(WorkshopTest, ARuneFillsTheFirstEmptyPlaceOfAWornPiece) {
 
   Begin("InlayBTN");
   Tap("Slot2");
+  EXPECT_TRUE(Sees(core::Rune(1).ItemName)) << "a stone is named before it is tapped";
   TapListed(0);
   EXPECT_TRUE(Sees("力量 +??"));
   ActAndConfirm();

@@ -70,11 +70,15 @@ void SlotBTN(RuneWorkshop& panel, int socket) {
       static_cast<int>(runes.size()), "还没有任何符文石",
       [&panel, socket, runes](engine::Node& cell, int index) {
         const core::Goods stone = RuneGoods(runes[index]);
+        // The stone over its name, the whole cell one button.
+        engine::Node& item = cell.AddChild("Rune", cell.LocalRect());
+        constexpr engine::Vec2 kStone{112, 112};
         ui::Tile& tile =
-            ui::AddTile(cell, "SlotEquip", engine::Rect::Around({}, kTileSize), stone.sprite);
-        tile.image().node().size = kTileSize;  // A rune stone has a frame of its own.
+            ui::AddTile(item, "SlotEquip", engine::Rect::Around({0, 18}, kStone), stone.sprite);
+        tile.image().node().size = kStone;  // A rune stone has a frame of its own.
         tile.SetCorner(core::XianShiHuoBi(stone.held));
-        ui::MakeButton(tile.node(),
+        ui::AddLabel(item, "Name", {0, -57, cell.size.x, 34}, stone.name, ui::kSmall.Sized(26));
+        ui::MakeButton(item,
                        [&panel, socket, rune = runes[index]] { PreviewRune(panel, socket, rune); });
       });
 }
