@@ -19,17 +19,6 @@ constexpr float kPointOutPitch = 110;
 constexpr int kMostPointOuts = 7;
 constexpr engine::Vec2 kPlatePadding{90, 36};
 
-/// Puts the text on a plate that fits it, so that it reads well on anything.
-void AddPlate(Tip& tip, float max_width) {
-  Node& label = tip.Txt->node();
-  tip.Txt->style = ui::kBody.Sized(42);
-  label.size = {max_width, 0};
-  tip.node().size = tip.Txt->PreferredSize() + kPlatePadding;
-  engine::BoxStyle plate = ui::kCardChosen;
-  plate.radius = 44;
-  tip.node().Add<engine::Box>(plate);
-}
-
 float HalfHeight(const Node& tip) { return tip.size.y * tip.scale.y / 2; }
 
 /// Pushes the earlier tips up until none covers a later one.
@@ -55,6 +44,16 @@ float FreeLine(Node& list) {
 }
 
 }  // namespace
+
+void AddPlate(Tip& tip, float max_width) {
+  Node& label = tip.Txt->node();
+  tip.Txt->style = ui::kBody.Sized(42);
+  label.size = {max_width, 0};
+  tip.node().size = tip.Txt->PreferredSize() + kPlatePadding;
+  engine::BoxStyle plate = ui::kCardChosen;
+  plate.radius = 44;
+  tip.node().Add<engine::Box>(plate);
+}
 
 void NewTip(std::string text, int speed, float size) {
   Node& layer = *Game().TipTrans;
