@@ -1,11 +1,15 @@
 #include "field/party.h"
 
+#include <algorithm>
+
 #include "battle/state.h"
 #include "core/manage.h"
+#include "core/ui/tips.h"
 #include "core/ui/widgets.h"
 #include "engine/engine.h"
 #include "engine/world.h"
 #include "field/field.h"
+#include "field/objects/map_objects.h"
 #include "field/objects/marker_look.h"
 #include "field/route.h"
 #include "field/state.h"
@@ -23,6 +27,7 @@ constexpr float kPictureScale = 3.5f;
 /// seconds.
 constexpr double kPulseDepth = 0.2;
 constexpr Vec2 kBodySize{0.2f, 0.2f};
+constexpr float kHintSeconds = 3;
 
 Node& BuildRouteMarker(Node& marker) {
   constexpr ui::BoxStyle kDot{ui::kInk, ui::kGold, ui::kInkDark, 3, ui::kRound};
@@ -131,11 +136,22 @@ void RevealFog() {
   fog.EliminateFog(core::Game().PlayerRole->position);
 }
 
+/// Whether something that reacts to the party stands in this cell.
+bool HoldsObject(Cell cell) {
+  return std::ranges::any_of(core::Game().MapEvents->Children(), [cell](const Node* object) {
+    return object->Get<MapObject>() && NearestCell(object->position) == cell;
+  });
+}
+
 void RouteTo(Vec2 target) {
   FieldState& state = State();
   state.RouteList->DestroyChildren();
   Cell cell = NearestCell(state.EndPosition);
   const Cell offset = NearestCell(target - state.EndPosition);
+  // A point reacts only when the party walks in, so a tap on the one it stands on does nothing.
+  if (offset == Cell{} && !state.moving && HoldsObject(cell)) {
+    core::NewPoint("要再用这里，先走开一格再回来", kHintSeconds);
+  }
   for (const Cell step : RouteSteps(offset, core::Game().moveset)) {
     cell = cell + step;
     if (!CanStandOn(cell)) break;

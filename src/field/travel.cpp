@@ -1,5 +1,7 @@
 // The way out of the manor and back.
 
+#include <algorithm>
+
 #include "battle/state.h"
 #include "core/hooks.h"
 #include "core/ids.h"
@@ -16,6 +18,8 @@
 namespace field {
 namespace {
 
+constexpr float kHintSeconds = 4;
+
 bool CheckTeam() {
   const bool ready = !model::State().FightTeam.TeamPosList.empty();
   if (!ready) core::NewTip("请设置需要出发的追随者");
@@ -30,6 +34,15 @@ engine::Routine GoField() {
   core::YingCang(*game.MainCanvas);
   core::XianShi(*game.FieldCanvas);
   core::OutHouse();
+}
+
+/// Whether the map has a point from which the party can walk home.
+bool HasWayHome() {
+  return std::ranges::any_of(core::Game().InMap.MapEventList, [](const core::MapEvent& event) {
+    using Kind = core::MapEventKind;
+    return (event.Tyte == Kind::Event && event.ValueOne < 0) ||
+           (event.Tyte == Kind::Teleport && event.ValueOne == -1);
+  });
 }
 
 void UseReturnScroll() {
@@ -64,7 +77,12 @@ void GoFieldIn() { core::Game().World->Start(GoField()); }
 void GoHomeBTN() {
   if (core::Game().fuben) return core::NewTip("副本中不能回城");
   if (State().moving || core::Game().NoMove) return;
-  if (core::Consumable(ids::kReturnScroll).GetValue() <= 0) return core::NewTip("回城卷轴不足");
+  if (core::Consumable(ids::kReturnScroll).GetValue() <= 0) {
+    core::NewTip("回城卷轴不足");
+    // The scroll is the only way home that this button knows; the map has another.
+    if (HasWayHome()) core::NewPoint("没有卷轴时，走到地图上的“返回庄园”也能回家", kHintSeconds);
+    return;
+  }
   core::Confirm("是否使用回城卷轴？", UseReturnScroll);
 }
 

@@ -154,6 +154,23 @@ TEST_F(MapObjects, OnlyTheReturnPointOfAnOrdinaryMapOpensThatMap) {
   EXPECT_TRUE(opens_map_by_going_home());
 }
 
+TEST_F(MapObjects, ATapOnThePointUnderThePartySaysHowToUseItAgain) {
+  constexpr const char* kHint = "要再用这里，先走开一格再回来";
+  Enter({Event(Kind::Teleport, kAhead, kTown)});
+  TapCell(kStart);
+  Frames(2);
+  EXPECT_FALSE(Sees(kHint)) << "nothing stands at the start";
+  Walk(kAhead);
+  Cancel();
+  TapCell(kAhead);
+  Frames(2);
+  EXPECT_TRUE(Sees(kHint)) << Screen();
+  EXPECT_TRUE(IsFree());
+  Walk(kBefore);
+  Walk(kAhead);
+  EXPECT_EQ(Question(), "是要返回城镇吗？");
+}
+
 TEST_F(MapObjects, ResourcesArePickedUpWithoutStopping) {
   Enter({Event(Kind::Resource, {6, 5}, ZiYuan::kWood, 10),
          Event(Kind::Resource, {7, 5}, ZiYuan::kIron, 100),

@@ -48,6 +48,7 @@ TEST_F(Travel, TheReturnScrollIsUsedOnlyWhenIdleAndConfirmed) {
   Enter({Event(Kind::Enemy, {7, 5}, WeakTeam())});
   Tap("Strip/GoHome");
   EXPECT_TRUE(Sees("回城卷轴不足"));
+  EXPECT_FALSE(Sees("也能回家")) << "this map has no way home on foot";
 
   scrolls.Change(1);
   TapCell({7, 5});
@@ -69,6 +70,21 @@ TEST_F(Travel, TheReturnScrollIsUsedOnlyWhenIdleAndConfirmed) {
   EXPECT_EQ(member.HpNow, member.HP);
   EXPECT_EQ(game().MapEvents->ChildCount(), 0);
   EXPECT_TRUE(Sees("庄园内部") && Sees("（未知）")) << Screen();
+}
+
+TEST_F(Travel, WithoutAScrollThePlayerIsToldOfTheWayHomeOnFoot) {
+  for (const core::MapEventFuBen& way_home :
+       {Event(Kind::Event, {2, 2}, -1), Event(Kind::Teleport, {2, 2}, -1)}) {
+    core::ClearTip();
+    game().PointOutList->DestroyChildren();
+    Enter({way_home});
+    Tap("Strip/GoHome");
+    EXPECT_TRUE(Sees("回城卷轴不足"));
+    EXPECT_TRUE(Sees("走到地图上的“返回庄园”也能回家")) << Screen();
+    Walk({2, 2});
+    Tap("Define/Define");
+    EXPECT_FALSE(game().field);
+  }
 }
 
 TEST_F(Travel, ABattlefieldNeedsThePassageItsRiftAndOneEcho) {

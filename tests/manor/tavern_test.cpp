@@ -87,10 +87,12 @@ TEST_F(Tavern, ATouristHasNoRecruitButtonButCanBeTalkedIntoJoiningAndFighting) {
   EXPECT_TRUE(Sees("游客"));
   EXPECT_FALSE(CanTap("Expel"));
   EXPECT_FALSE(CanTap("LevelUp"));
+  EXPECT_TRUE(Sees("点击右上角的“交谈”即可招募，需要100金币")) << Screen();
 
   game().Glod = 100;
   Tap("Talk");
   Agree();
+  EXPECT_EQ(game().Glod, 0);
   Leave();
   ASSERT_EQ(roster().size(), 1u);
   GoWar(roster()[0]);

@@ -27,17 +27,6 @@ constexpr engine::Vec2 kPlatePadding{90, 36};
 constexpr float kLargestAvoidedArea = engine::kCanvas.w * engine::kCanvas.h / 8;
 constexpr float kCanvasMargin = 20;
 
-/// Puts the text on a plate that fits it, so that it reads well on anything.
-void AddPlate(Tip& tip, float max_width) {
-  Node& label = tip.Txt->node();
-  tip.Txt->style = ui::kBody.Sized(42);
-  label.size = {max_width, 0};
-  tip.node().size = tip.Txt->PreferredSize() + kPlatePadding;
-  engine::BoxStyle plate = ui::kCardChosen;
-  plate.radius = 44;
-  tip.node().Add<engine::Box>(plate);
-}
-
 float HalfHeight(const Node& tip) { return tip.size.y * tip.scale.y / 2; }
 
 /// Pushes the earlier tips up until none covers a later one.
@@ -94,6 +83,16 @@ float FreeLine(Node& list) {
 }
 
 }  // namespace
+
+void AddPlate(Tip& tip, float max_width) {
+  Node& label = tip.Txt->node();
+  tip.Txt->style = ui::kBody.Sized(42);
+  label.size = {max_width, 0};
+  tip.node().size = tip.Txt->PreferredSize() + kPlatePadding;
+  engine::BoxStyle plate = ui::kCardChosen;
+  plate.radius = 44;
+  tip.node().Add<engine::Box>(plate);
+}
 
 void NewTip(std::string text, int speed, float size) {
   Node& layer = *Game().TipTrans;

@@ -31,6 +31,10 @@ class Tip : public engine::Behaviour {
   void AdjustPainter(engine::Painter& painter) const override;
 };
 
+/// Puts the tip's text, at most `max_width` wide, on a plate that fits it, so that it reads well on
+/// anything.
+void AddPlate(Tip& tip, float max_width);
+
 inline constexpr engine::Template<Tip> kTip{"PreFab/Tip"};
 inline constexpr engine::Template<Tip> kPointOut{"PreFab/PointOut"};
 

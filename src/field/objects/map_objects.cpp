@@ -23,6 +23,7 @@ using engine::Node;
 
 /// Small enough that the party's body reaches it only inside its cell.
 constexpr engine::Vec2 kTriggerSize{0.25f, 0.25f};
+constexpr float kGainWidth = 600;
 constexpr const char* kGoHomeQuestion = "是要返回城镇吗？";
 
 void GoHomeFromReturnPoint() {
@@ -54,8 +55,10 @@ bool HoldsBeatenLord(const core::EnemyTeam& team) {
 }
 
 void ShowGain(const std::string& name, int amount) {
-  core::kTip.Instantiate(*core::Game().TipTrans)
-      .TipSet(fmt::format("<color=green>{} +{}</color>", name, amount), 1, 1, 1, 0);
+  core::Tip& tip = core::kTip.Instantiate(*core::Game().TipTrans);
+  tip.TipSet(fmt::format("<color=green>{} +{}</color>", name, amount), 1, 1, 1, 0);
+  // Bare green letters vanish on the grass of the forest maps.
+  core::AddPlate(tip, kGainWidth);
   engine::PlaySound("Sound/Coin");
 }
 

@@ -1,5 +1,7 @@
 #include "manor/followers/role_details.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 #include "battle/tactics.h"
@@ -25,6 +27,7 @@ constexpr engine::Rect kNamePlace{0, 775, 620, 90};
 constexpr float kButtonsY = -768;
 constexpr float kWideButtonPitch = 320;
 constexpr engine::Vec2 kAboveButton{0, 86};
+constexpr engine::Rect kTouristHintPlace{0, -455, 900, 60};
 /// Under the slots, so that the player can go from one to the next.
 constexpr engine::Vec2 kEquipmentCardAt{0, -345};
 
@@ -92,6 +95,12 @@ void RoleDetails::SetZhaoMu(model::RolePtr offer, engine::Action on_closed) {
   ui::SetEmphasis(*expel_, ui::Emphasis::kPrimary);
   AddPriceTag(expel_->node(), "ExpelObj", kAboveButton, core::Resource::Gold)
       .Set(RecruitPrice(role_->Grade));
+  // A tourist has no recruit button: point to the one way in, where its skills would be.
+  if (!role_->HasProfession()) {
+    ui::AddLabel(*panel_, "TouristHint", kTouristHintPlace,
+                 fmt::format("点击右上角的“交谈”即可招募，需要{}金币", RecruitPrice(role_->Grade)),
+                 ui::kHeading);
+  }
 }
 
 void RoleDetails::Redraw() {

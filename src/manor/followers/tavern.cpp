@@ -66,7 +66,7 @@ class RecruitPanel : public engine::Component {
   void AddTerms(const model::SoloRole& offer, float x) {
     ui::AddLabel(*offers_, "Terms", {x, -225, kOfferPitch - 20, 100},
                  ProfessionName(offer) + "\n" + GradeLine(offer), ui::kBody.Sized(34));
-    if (!offer.HasProfession()) return;
+    // A tourist costs the same; its detail screen says how to take it on.
     AddPriceTag(*offers_, "Price", {x, -312}, core::Resource::Gold).Set(RecruitPrice(offer.Grade));
   }
 
