@@ -113,7 +113,15 @@ class TanXianHouse : public engine::Component {
       Set();
       CloseRoleList();
     };
-    AddRoleGrid(node(), "GoWarRoleList", core::kHouseContent,
+    // The picker says which place it fills, since the list alone doesn't.
+    engine::Node& picker = node().AddChild("GoWarRoleList", core::kHouseContent);
+    picker.Add<engine::Box>(ui::kWell);
+    picker.Add<engine::PointerBlocker>();
+    constexpr float kHintHeight = 80;
+    const engine::Rect place = core::kHouseContent;
+    ui::AddLabel(picker, "Hint", {0, (place.h - kHintHeight) / 2, place.w, kHintHeight},
+                 fmt::format("点击一位追随者，派往【{}】位置", SlotName(slot)), ui::kNote);
+    AddRoleGrid(picker, "RoleGrid", {0, -kHintHeight / 2, place.w, place.h - kHintHeight},
                 {.roles = [slot] { return CandidatesFor(slot); },
                  .on_tap = post,
                  .empty_text = fmt::format("没有空闲的{}型追随者。", SlotName(slot))});

@@ -49,6 +49,7 @@ TEST_F(ExpeditionTest, ASlotTakesOnlyFreeFollowersOfItsKind) {
   model::NewRole(game().NoRoleList.at(0).ID, 0);
   Tap("ManorBTN/TanXian");
   Tap("Slot4");
+  EXPECT_TRUE(Sees("点击一位追随者，派往【法术输出】位置"));
   EXPECT_FALSE(Sees("盾牌"));
   TapText("多面手");
   EXPECT_EQ(team().At(4), hybrid);
