@@ -94,6 +94,21 @@ TEST_F(WorkshopTest, EachOperationListsItsOwnPieces) {
   EXPECT_THAT(AdvanceCandidates(), ElementsAre(worn));
 }
 
+TEST_F(WorkshopTest, AnEmptyListAsksNobodyToChooseFromIt) {
+  core::Quest(kWorkshopQuest).Finish();
+  TapText("装备工坊");
+  for (const char* service :
+       {"PunchingBTN", "InlayBTN", "EnchantBTN", "SwallowBTN", "LevelUpBTN"}) {
+    Tap("RuneWorkShop/" + std::string(service));
+    EXPECT_TRUE(Sees("没有")) << service;
+    EXPECT_FALSE(Sees("在下方选择一件装备")) << service;
+    Tap("BackGround/Back");
+  }
+  Stored(kSnowmanHat, {0});
+  Tap("RuneWorkShop/PunchingBTN");
+  EXPECT_TRUE(Sees("在下方选择一件装备"));
+}
+
 TEST_F(WorkshopTest, PunchingCutsASocketPerEmptyPlace) {
   const PiecePtr sword = Stored(kSword, {0, 1});
   core::Item& punch = core::Consumable(ids::kPunch);

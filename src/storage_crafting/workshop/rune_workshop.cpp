@@ -90,8 +90,10 @@ void RuneWorkshop::Open(Station station, engine::Action on_close) {
 void RuneWorkshop::ListCandidates() {
   if (!station_.candidates) return;
   HideActions();
-  SetNote("在下方选择一件装备");
-  list_->Show(station_.candidates(), station_.empty_text,
+  model::PieceList pieces = station_.candidates();
+  // With nothing to list, the list's own note says why; a prompt to choose would only mislead.
+  SetNote(pieces.empty() ? "" : "在下方选择一件装备");
+  list_->Show(std::move(pieces), station_.empty_text,
               [this](EquipmentUI& tile, const model::PiecePtr& piece) {
                 tile.OnleSet(piece);
                 if (!IsStored(piece)) tile.ShowWornMarker();
