@@ -48,6 +48,15 @@ TEST(FollowerRules, PricesGiftsAndFlames) {
   EXPECT_EQ(FlameSprite(4.5F), "Plot/Fire5");
 }
 
+TEST_F(Details, AWornPieceInTheQuickViewOpensTheDetails) {
+  const model::RolePtr role = Hire();
+  Tap("Pub");
+  TapCardOf(role);
+  Tap("Arms");
+  EXPECT_TRUE(Sees("驱逐")) << Screen();
+  EXPECT_FALSE(CanTap("RoleDetail"));
+}
+
 TEST_F(Details, EveryTemplateCanBeShownWithEveryFlame) {
   float growth = 3.6F;
   for (const core::Role& row : game().RoleList) {

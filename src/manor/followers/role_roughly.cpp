@@ -36,8 +36,12 @@ void RoleRoughly::OnAttach() {
   ui::AddLabel(*panel_, "Profession", {170, 235, 440, 50}, {}, ui::kBody, ui::Align::kLeft);
   ui::AddLabel(*panel_, "RoleGrade", {170, 180, 440, 50}, {}, ui::kBody, ui::Align::kLeft);
   ui::AddDivider(*panel_, {0, 115}, kWindow.w - 120);
+  // The worn pieces look like the details' slots, so a tap on one goes there too.
   for (const model::Slot slot : model::kAllSlots) {
-    ui::AddTile(*panel_, SlotName(slot), SlotPlace(slot));
+    ui::Tile& tile = ui::AddTile(*panel_, SlotName(slot), SlotPlace(slot));
+    ui::MakeButton(tile.node(), [this] {
+      if (role_ && !role_->Die) BTN();
+    });
   }
   ui::AddButton(*panel_, "RoleDetail", ui::ButtonAt(-180, -355), "详情", {},
                 ui::Emphasis::kPrimary);
