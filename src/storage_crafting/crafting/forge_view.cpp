@@ -33,7 +33,7 @@ struct StageLook {
 };
 constexpr std::array<StageLook, 4> kStageLooks{{
     {"升温", "Forge/Furnace", ui::kHeat,
-     "指针进入亮区时按下，越靠近正中效果越好。\n先用小火稳住炉温，再用猛火烧热。"},
+     "指针进入亮区时按下，越靠近正中越好，错过会降低品质。\n先用小火稳住炉温，再用猛火烧热。"},
     {"锻造", "Forge/Anvil", ui::kGauge,
      "按钮每次都会换位，认准“精妙”与“稳重”。\n温度低于100便无法继续锻打。"},
     {"淬炼", "Forge/Quench", ui::kMana, "温度贴近标记时淬火，品质大增。\n引雷一旦失手，前功尽弃。"},
