@@ -415,6 +415,7 @@ TEST_F(WorkshopTest, OnePieceADayGoesIntoTheVoid) {
   OpenDeposit({[&] { return codes > 0; }, [&](const model::SoloEquipment&) { ++codes; }});
   TapListed(0);
   Act();
+  EXPECT_TRUE(Sees("交易码已复制到剪切板"));
   Act();
   EXPECT_EQ(codes, 1);
   EXPECT_TRUE(Sees("今天已经不能再往虚空放入更多东西了"));

@@ -42,9 +42,13 @@ Station DepositStation(VoidDeposit deposit) {
   };
   const auto draw = [deposit, refuse_twice](RuneWorkshop& panel) {
     panel.SetNote("每天可以放入一件，装备本身不会消失");
-    panel.ShowAction("放入", [deposit, refuse_twice, piece = panel.target()] {
-      if (Worked(refuse_twice(*piece))) deposit.put(*piece);
-    });
+    panel.ShowAction("放入",
+                     [deposit, refuse_twice, piece = panel.target(), view = engine::Handle(panel)] {
+                       if (!Worked(refuse_twice(*piece))) return;
+                       deposit.put(*piece);
+                       // The tip of success is brief; the note keeps saying where the code went.
+                       if (view) view->SetNote("交易码已复制到剪切板，发给其他庄园主吧");
+                     });
   };
   return {.title = "放入虚空",
           .empty_text = "只有亲手打造或缝制的装备才能放入虚空",
