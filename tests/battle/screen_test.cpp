@@ -54,7 +54,7 @@ TEST_F(BattleView, ShowsTheWindUpItsCellAndTheDamage) {
   EXPECT_TRUE(Sees("-123") && Sees("877") && !Sees("快躲开")) << Screen();
 }
 
-TEST_F(BattleView, AFollowersSkillNameLeavesItsNumberBadgeInView) {
+TEST_F(BattleView, AFollowersSkillNameLeavesItsNumberBadgeInViewAndStaysInItsCell) {
   model::SoloSkill& skill = AddFollower(0).Skills[0];
   skill.SkillName = "淬毒之刃";
   skill.d = 100;
@@ -63,6 +63,7 @@ TEST_F(BattleView, AFollowersSkillNameLeavesItsNumberBadgeInView) {
   ToBattleAdd(enemies, true);
   State().arena->RoleEventList[0].gauge = 1;
   const engine::Node& badge = *Find("Cell0/RoleEvent(Clone)/FightNumber");
+  const engine::Rect cell = Find("Cell0")->CanvasRect();
   // The floating texts that are neither numbers nor a miss are skill names.
   const auto skill_name = [this]() -> std::optional<engine::SeenText> {
     for (const engine::SeenText& text : Texts()) {
@@ -75,11 +76,15 @@ TEST_F(BattleView, AFollowersSkillNameLeavesItsNumberBadgeInView) {
   };
   ASSERT_TRUE(RunUntil([&] { return skill_name().has_value(); })) << Screen();
   int frames_covered = 0;
+  int frames_outside = 0;  // over the warning of the cell in front, say
   for (int frame = 0; frame < 20 && skill_name(); ++frame) {
-    frames_covered += skill_name()->rect.Overlaps(badge.CanvasRect()) ? 1 : 0;
+    const engine::Rect name = skill_name()->rect;
+    frames_covered += name.Overlaps(badge.CanvasRect()) ? 1 : 0;
+    frames_outside += cell.top() < name.top() || name.bottom() < cell.bottom() ? 1 : 0;
     Frames(1);
   }
   EXPECT_EQ(frames_covered, 0);
+  EXPECT_EQ(frames_outside, 0);
 }
 
 TEST_F(TacticsPanel, WritesEachMoveIntoTheFollowerShownAndHoldsTheParty) {

@@ -120,7 +120,7 @@ void BattleScreen::Play(const Cue& cue) {
   if (cue.fighter->faded()) return;
   FighterCard& card = CardOf(*cue.fighter);
   const bool ours = std::ranges::find(role_cards_, &card) != role_cards_.end();
-  effects_->Float(cue, card.Heart(), card.NameLift());
+  effects_->Float(cue, card.Heart(), card.NameLift(), card.NameRise());
   if (cue.kind == Cue::Kind::Skill) {
     engine::PlaySound(fmt::format("{}/{}", ours ? "SkillSound" : "Sound", cue.number));
   } else if (cue.kind == Cue::Kind::Hurt || cue.kind == Cue::Kind::CriticalHurt) {

@@ -17,8 +17,6 @@ using engine::Node;
 using engine::Vec2;
 
 constexpr int kRiseSpeed = 100;
-/// A skill's name rises slowly, so that it stays off the cards around its own.
-constexpr int kNameRiseSpeed = 40;
 constexpr float kFloatSeconds = 1;
 constexpr float kNameSeconds = 0.7f;
 constexpr float kSparkSeconds = 0.2f;
@@ -67,7 +65,7 @@ core::Tip& AddText(Node& layer, std::string text, Vec2 place, float size, float 
 
 }  // namespace
 
-void Effects::Float(const Cue& cue, Vec2 from, float name_lift) {
+void Effects::Float(const Cue& cue, Vec2 from, float name_lift, int name_rise) {
   const auto number = [&](std::string_view color, char sign, float size) {
     if (cue.number <= 0) return;
     FloatNumber(fmt::format("<color={}>{}{}</color>", color, sign, core::XianShiHuoBi(cue.number)),
@@ -75,7 +73,8 @@ void Effects::Float(const Cue& cue, Vec2 from, float name_lift) {
   };
   switch (cue.kind) {
     case Cue::Kind::Skill:
-      FloatName(fmt::format("<color=black>{0}</color>", cue.name), from + Vec2{0, name_lift});
+      FloatName(fmt::format("<color=black>{0}</color>", cue.name), from + Vec2{0, name_lift},
+                name_rise);
       break;
     case Cue::Kind::Miss:
       FloatNumber("未命中", from, 0.8f);
@@ -97,15 +96,15 @@ void Effects::Float(const Cue& cue, Vec2 from, float name_lift) {
   }
 }
 
-void Effects::FloatName(std::string text, Vec2 place) {
+void Effects::FloatName(std::string text, Vec2 place, int rise) {
   if (Node* earlier = TextAt(node(), place)) {
     // A skill of many strikes is named once.
     if (earlier->Get<core::Tip>()->Txt->text == text) return;
     earlier->Destroy();
   }
-  core::Tip& name = AddText(node(), std::move(text), place, 0.75f, kNameSeconds, kNameRiseSpeed);
+  core::Tip& name = AddText(node(), std::move(text), place, 0.75f, kNameSeconds, rise);
   name.Txt->style.outlined = false;
-  name.node().Add<Plate>(*name.Txt, ui::kInk.WithAlpha(0.9f));
+  name.node().Add<Plate>(*name.Txt, ui::kInk);
 }
 
 void Effects::FloatNumber(std::string text, Vec2 from, float size) {

@@ -14,8 +14,8 @@ namespace battle {
 class Effects : public engine::Behaviour {
  public:
   /// Floats the text of a cue, if it has one, from a point of the canvas. A skill's name starts
-  /// `name_lift` above that point.
-  void Float(const Cue& cue, engine::Vec2 from, float name_lift);
+  /// `name_lift` above that point and rises `name_rise` units a second.
+  void Float(const Cue& cue, engine::Vec2 from, float name_lift, int name_rise);
   void Shoot(engine::Vec2 from, engine::Vec2 to, const engine::Color& color);
   void Clear();
 
@@ -30,7 +30,7 @@ class Effects : public engine::Behaviour {
     float progress = 0;
   };
 
-  void FloatName(std::string text, engine::Vec2 place);
+  void FloatName(std::string text, engine::Vec2 place, int rise);
   void FloatNumber(std::string text, engine::Vec2 from, float size);
 
   std::vector<Spark> sparks_;

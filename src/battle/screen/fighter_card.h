@@ -18,6 +18,8 @@ class FighterCard : public engine::Component {
   ui::Vec2 Heart() const { return portrait_->node().CanvasRect().center(); }
   /// How far above the heart the name of the fighter's skill appears.
   virtual float NameLift() const { return 62; }
+  /// How fast it rises, in units a second; slowly, so that it stays off the cards around.
+  virtual int NameRise() const { return 40; }
   /// Tints the portrait for a moment.
   void Flinch();
   /// Brings the card in line with its fighter.

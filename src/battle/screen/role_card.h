@@ -16,8 +16,10 @@ class RoleCard : public FighterCard {
 
   void OnAttach() override;
   void Refresh(float frame_time) override;
-  /// Above the portrait's top edge, where the name hides neither the number badge nor the face.
-  float NameLift() const override { return 112; }
+  /// Over the follower's own name under the portrait, where it hides neither the number badge nor
+  /// the face. It stays there, inside the follower's cell, and so covers the name whole.
+  float NameLift() const override { return -108; }
+  int NameRise() const override { return 0; }
 
  private:
   const RoleEvent& follower_;
