@@ -15,6 +15,8 @@ using core::SoloEquipmentPoint;
 inline constexpr int kRandomAffixCount = 4;
 inline constexpr int kTopAffixLevel = 5;
 inline constexpr int kLowestAffixLevel = -5;
+/// The lowest level that a piece is made with: every base affix of a forge run without quality.
+inline constexpr int kWorstForgedAffixLevel = -15;
 inline constexpr int kMaxQiangHua = 10;
 inline constexpr std::int16_t kEmptySocket = -1;
 /// The `Legend` of forged and tailored templates, whose affixes come from dust.

@@ -22,7 +22,7 @@ void Require(bool sound, std::string_view field, int value) {
 
 void RequireHonestLevels(const std::vector<SoloEquipmentPoint>& affixes) {
   for (const SoloEquipmentPoint& entry : affixes) {
-    const bool too_low = entry.PointId >= 0 && entry.PointLevel < model::kLowestAffixLevel;
+    const bool too_low = entry.PointId >= 0 && entry.PointLevel < model::kWorstForgedAffixLevel;
     Require(!too_low && entry.PointLevel <= model::kTopAffixLevel, "PointLevel", entry.PointLevel);
   }
 }

@@ -7,6 +7,7 @@
 #include "model/intake.h"
 #include "online/codes/share_code.h"
 #include "platform/cipher.h"
+#include "storage_crafting/crafting/crafted_piece.h"
 #include "storage_crafting/storage/piece_text.h"
 
 namespace online::test {
@@ -138,6 +139,25 @@ TEST_F(TradeTest, ACodeWrittenByAnotherCopyOfTheGameLastsItsDay) {
   EXPECT_TRUE(Sees("金币不足3000，虚空交易被驳回"));
 }
 
+// A forge run sets every base affix from its quality, down to -15 at no quality at all.
+TEST_F(TradeTest, AForgedPieceOfAnyQualityTrades) {
+  constexpr int kBronzeBlade = 86;  // Forged, legendary, no material to pay.
+  core::Game().Glod = 3 * kTradeFee;
+  for (const int quality : {0, 142, storage::kTopCraftQuality}) {
+    const model::PiecePtr forged = storage::CraftPiece(kBronzeBlade, {quality, 1}, 30);
+    const std::int8_t level = forged->BasePointList.at(0).PointLevel;
+    const std::string code = GetEquipHash(*forged);
+    const int maker = std::exchange(core::Game().PlayerID, 7);
+    HaveEquipHash(code);
+    core::Game().PlayerID = maker;
+    ASSERT_EQ(StoredPieces().size(), 1u) << quality;
+    EXPECT_THAT(StoredPieces()[0]->BasePointList, Each(HasLevel(level))) << quality;
+    model::FindSEL(model::PartKind::Arms).clear();
+  }
+  EXPECT_EQ(core::Game().Glod, 0);
+  ExpectSoundSave();
+}
+
 TEST_F(TradeTest, OneMaterialOfTwoPaysNothing) {
   core::RawItem(44).SetValue(1);
   EXPECT_TRUE(Answers(Trade(140), "】或【" + core::RawItem(45).ItemName + "】不足，虚空转移失败"));
@@ -186,6 +206,7 @@ TEST_F(TradeTest, AForgedCodeChangesNothing) {
       trade(&ShareEquip::ID, 30000),
       trade(&ShareEquip::Level, 30000),
       trade(&ShareEquip::BaseLevel, 6),
+      trade(&ShareEquip::BaseLevel, -16),
       trade(&ShareEquip::SlitC, 5),
       Gift(GiftTag::MonthlyPiece, std::string("not a record")),
       piece({.PointList = {10, 10, 10}}),

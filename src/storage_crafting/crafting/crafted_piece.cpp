@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kMasterSmithAchievement = 10;
 constexpr int kQualityPerAffixLevel = 15;
-constexpr int kWorstAffixLevel = -15;
 /// The craft level at which each dust slot is won.
 constexpr std::array kDustSlotLevels = {40, 60, 80, kTopCraftLevel};
 
@@ -34,8 +33,8 @@ int DustSlots(int level) {
 model::PiecePtr CraftPiece(int id, const Workmanship& work, int world_level) {
   model::PiecePtr piece =
       model::MakePiece(id, work.level * world_level / kTopCraftLevel, false, false, 1);
-  const int affix_level =
-      std::clamp(work.quality, 0, kTopCraftQuality) / kQualityPerAffixLevel + kWorstAffixLevel;
+  const int affix_level = std::clamp(work.quality, 0, kTopCraftQuality) / kQualityPerAffixLevel +
+                          model::kWorstForgedAffixLevel;
   for (model::SoloEquipmentPoint& affix : piece->BasePointList) {
     affix.PointLevel = static_cast<std::int8_t>(affix_level);
   }
