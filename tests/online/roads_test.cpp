@@ -10,9 +10,11 @@
 #include <set>
 
 #include "battle/battle.h"
+#include "core/hooks.h"
 #include "core/ids.h"
 #include "core/machine.h"
 #include "gifts_test.h"
+#include "harness/fighting.h"
 #include "model/intake.h"
 #include "model/level_up.h"
 #include "model/roster.h"
@@ -356,6 +358,23 @@ TEST_F(RoadsTest, EveryKindOfPieceArrivesWholeByEveryRoad) {
   for (const Made& made : made_) model::NewEquipmentT(made.piece->Save(), true);
   ExpectArrived("intake", unchanged);
 
+  // Decompose: the one-click salvage spares the locked kinds, a single salvage takes any kind, and
+  // each yields the fragments of its enhancement.
+  for (const model::PartKind part : model::kAllParts) model::FindSEL(part).clear();
+  StoreAll();
+  const std::vector<int> fragments = core::Game().QHStoneList;
+  for (const model::PartKind part : model::kAllParts) storage::SalvageUnlocked(part);
+  ExpectArrived("one-click decompose", [](const Made& made) -> std::optional<std::string> {
+    if (made.piece->Lock) return made.json;
+    return {};
+  });
+  for (const PiecePtr& piece : StoredPieces()) storage::Salvage(piece);
+  EXPECT_THAT(StoredPieces(), testing::IsEmpty());
+  std::vector<int> expected = fragments;
+  for (const Made& made : made_)
+    expected.at(made.piece->ID) += made.piece->QiangHua * made.piece->QiangHua;
+  EXPECT_EQ(core::Game().QHStoneList, expected);
+
   // Trade codes: only legendary originals go into the void, and come out as copies.
   for (const model::PartKind part : model::kAllParts) model::FindSEL(part).clear();
   StoreAll();
@@ -443,6 +462,26 @@ TEST_F(RoadsTest, EverythingElseArrivesWholeBySaveAndByTheCloud) {
   LoadYun();
   ASSERT_TRUE(Eventually([this] { return Sees("云存档读取成功"); }));
   EXPECT_EQ(Gathered(), before);
+
+  // A fight in made gear leaves the gear as it was.
+  const auto worn = [] {
+    std::vector<std::string> pieces;
+    for (const model::RolePtr& role : model::State().SoloRoleList) {
+      for (const model::Slot slot : model::kAllSlots) pieces.push_back(Json(*role->Worn(slot)));
+    }
+    return pieces;
+  };
+  const std::vector<std::string> dressed = worn();
+  core::GameHooks().GoHome = [] {};
+  model::Team& team = model::State().FightTeam;
+  team.Clear(true);
+  for (int i = 0; i < 4; ++i) team.Set(i, i, model::State().SoloRoleList.at(i), true);
+  const core::EnemyTeam& enemies = core::Game().EnemyTeamList.at(0);
+  core::Game().InMap = harness::HomeMapOf(enemies);
+  battle::ToBattle(enemies.EnemyTeamId);
+  ASSERT_TRUE(battle::InBattle());
+  ASSERT_TRUE(RunUntil([] { return !battle::InBattle(); }, 600));
+  EXPECT_EQ(worn(), dressed);
 }
 
 }  // namespace
