@@ -21,8 +21,8 @@ using testing::Field;
 using testing::HasSubstr;
 
 constexpr int kDragonScale = 40;
-constexpr int kBronzeBlade =
-    86;  ///< What the smithy's first recipe forges: legendary, no material.
+/// What the smithy's first recipe forges: legendary, and no material to pay for a copy.
+constexpr int kBronzeBlade = 86;
 constexpr const char* kWrongCode = "交易码错误！";
 
 class TradeTest : public ConnectedTest {
@@ -169,6 +169,7 @@ TEST_F(MadePieceTradeTest, AForgedPieceOfAnyWorkmanshipReachesAnotherPlayer) {
     const model::SoloEquipment& piece = *model::FindSEL(model::PartKind::Arms).back();
     ASSERT_EQ(piece.ID, kBronzeBlade);
     ASSERT_THAT(piece.BasePointList, Each(HasLevel(work.affix_level))) << work.quality;
+    ASSERT_EQ(std::ssize(piece.SlotPointList), work.dust_slots) << work.quality;
     made.push_back(piece.Save());
   }
 
@@ -203,27 +204,30 @@ TEST_F(MadePieceTradeTest, AForgedPieceOfAnyWorkmanshipReachesAnotherPlayer) {
     feedbacks.push_back(machine().clipboard);
   }
   EXPECT_EQ(core::Game().Glod, 0);
-  const model::PieceList& copies = model::FindSEL(model::PartKind::Arms);
-  ASSERT_EQ(copies.size(), made.size());
-  for (std::size_t i = 0; i < made.size(); ++i) {
-    const core::SaveEquipment& original = made[i];
-    SCOPED_TRACE(works[i].quality);
-    const auto copy = std::ranges::find_if(copies, [&](const model::PiecePtr& piece) {
-      return piece->SlotPointList == original.SlotPointList;
-    });
-    ASSERT_NE(copy, copies.end());
-    const model::SoloEquipment& piece = **copy;
-    EXPECT_EQ(piece.ID, kBronzeBlade);
-    EXPECT_EQ(piece.EquipmentLevel, original.EquipmentLevel);
-    EXPECT_EQ(engine::ToJson(piece.BasePointList), engine::ToJson(original.BasePointList));
-    EXPECT_THAT(piece.PointList,
-                Each(AllOf(Field(&core::SoloEquipmentPoint::PointId, -1), HasLevel(-1))));
-    EXPECT_EQ(std::ssize(piece.SlotPointList), works[i].dust_slots);
-    EXPECT_EQ(piece.CopyID, maker);
-    EXPECT_EQ(piece.CopyName, "铁匠");
-    EXPECT_TRUE(piece.Lock);
-  }
+  // The buyer's world is younger than the maker's, and a copy keeps the maker's level.
+  ASSERT_NE(core::Game().WordLevel, made[0].EquipmentLevel);
+  const auto expect_copies = [&] {
+    const model::PieceList& copies = model::FindSEL(model::PartKind::Arms);
+    ASSERT_EQ(copies.size(), made.size());
+    for (const core::SaveEquipment& original : made) {
+      SCOPED_TRACE(original.SlotPointList.size());
+      const auto copy = std::ranges::find(copies, original.SlotPointList,
+                                          [](const auto& piece) { return piece->SlotPointList; });
+      ASSERT_NE(copy, copies.end());
+      const model::SoloEquipment& piece = **copy;
+      EXPECT_EQ(piece.ID, kBronzeBlade);
+      EXPECT_EQ(piece.EquipmentLevel, original.EquipmentLevel);
+      EXPECT_EQ(engine::ToJson(piece.BasePointList), engine::ToJson(original.BasePointList));
+      EXPECT_THAT(piece.PointList,
+                  Each(AllOf(Field(&core::SoloEquipmentPoint::PointId, -1), HasLevel(-1))));
+      EXPECT_EQ(piece.CopyID, maker);
+      EXPECT_EQ(piece.CopyName, "铁匠");
+      EXPECT_TRUE(piece.Lock);
+    }
+  };
+  expect_copies();
   ExpectSoundSave();
+  expect_copies();
 
   SwitchTo(std::string(kAccount), {});
   EXPECT_EQ(model::FindSEL(model::PartKind::Arms).size(), made.size());
