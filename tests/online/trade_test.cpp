@@ -8,16 +8,21 @@
 #include "online/codes/share_code.h"
 #include "platform/cipher.h"
 #include "storage_crafting/crafting/crafted_piece.h"
+#include "storage_crafting/crafting/works_top.h"
 #include "storage_crafting/storage/piece_text.h"
 
 namespace online::test {
 namespace {
 
+using testing::AllOf;
 using testing::Each;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 
 constexpr int kDragonScale = 40;
+/// What the smithy's first recipe forges: legendary, and no material to pay for a copy.
+constexpr int kBronzeBlade = 86;
 constexpr const char* kWrongCode = "交易码错误！";
 
 class TradeTest : public ConnectedTest {
@@ -119,6 +124,123 @@ TEST_F(TradeTest, TwoPlayersTradeAPieceAndItsFeedback) {
   DownNet();
   PasteAndSubmit();
   EXPECT_TRUE(Sees("请登录线上模式获取魔晶"));
+}
+
+/// A piece that the smithy forged, with what its workmanship must give it.
+struct Forged {
+  int quality, forge_level;
+  int affix_level, dust_slots;
+};
+
+class MadePieceTradeTest : public TradeTest {
+ protected:
+  /// Forges the smithy's first recipe as a player would, and finishes the run at this quality and
+  /// forge level.
+  void Forge(const Forged& work) {
+    core::Game().FormulaHaveList[0] = true;
+    core::Game().Glod = core::Game().Iron = 1000;
+    core::RawItem(4).SetValue(4);
+    for (const char* path : {"Workshop", "Recipe0", "Make", "Define/Define"}) Tap(path);
+    storage::WorksTop* forge = storage::kWorkTop.FindIn(*core::Game().MiniGame);
+    ASSERT_TRUE(forge) << Screen();
+    Seconds(5.2f);
+    storage::ForgeRun& run = forge->run();
+    run.Stage = storage::ForgeStage::Edging;
+    run.LayOut();
+    run.PinZhi = work.quality;
+    run.Level = work.forge_level;
+    const auto finish = std::ranges::find(run.actions, storage::ForgeAction::Finish);
+    ASSERT_NE(finish, run.actions.end());
+    Tap("Action" + std::to_string(finish - run.actions.begin()));
+    Seconds(2.2f);
+    EXPECT_TRUE(Sees("获得了新物品【")) << Screen();
+    Tap("BackGround/Out");
+  }
+};
+
+TEST_F(MadePieceTradeTest, AForgedPieceOfAnyWorkmanshipReachesAnotherPlayer) {
+  const Forged works[] = {{142, 60, -6, 2}, {0, 1, -15, 0}, {300, 100, 5, 4}};
+  core::Game().WordLevel = 40;
+  core::Game().PlayerName = "铁匠";
+  const int maker = core::Game().PlayerID;
+  std::vector<core::SaveEquipment> made;
+  for (const Forged& work : works) {
+    Forge(work);
+    const model::SoloEquipment& piece = *model::FindSEL(model::PartKind::Arms).back();
+    ASSERT_EQ(piece.ID, kBronzeBlade);
+    ASSERT_THAT(piece.BasePointList, Each(HasLevel(work.affix_level))) << work.quality;
+    ASSERT_EQ(std::ssize(piece.SlotPointList), work.dust_slots) << work.quality;
+    made.push_back(piece.Save());
+  }
+
+  EnterMarket();
+  Tap("GetEquip");
+  std::vector<std::string> codes;
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    Tap("BackGround/List/Mask/Panle/" + std::to_string(i));
+    Tap("BackGround/InlayBTN");
+    EXPECT_TRUE(Sees("新的兑换码已经复制到剪切板上"));
+    codes.push_back(machine().clipboard);
+    core::Game().TipTrans->DestroyChildren();
+    Tap("BackGround/InlayBTN");
+    EXPECT_TRUE(Sees("今天已经不能再往虚空放入更多东西了"));
+    // One piece a day goes into the void: let the next one go today as well.
+    State().IsCopy = false;
+  }
+  EXPECT_EQ(model::FindSEL(model::PartKind::Arms).size(), made.size());
+  HaveEquipHash(codes[0]);
+  EXPECT_TRUE(Sees("不可与自己交易！"));
+
+  SwitchTo("buyer", other_home.path());
+  EXPECT_NE(core::Game().PlayerID, maker);
+  core::Game().Glod = kTradeFee * std::ssize(codes);
+  Tap("DuiHuanBTN");
+  std::vector<std::string> feedbacks;
+  for (const std::string& code : codes) {
+    core::Game().PointOutList->DestroyChildren();
+    machine().clipboard = code;
+    PasteAndSubmit();
+    EXPECT_TRUE(Sees("回馈码已复制到粘贴板")) << Screen();
+    feedbacks.push_back(machine().clipboard);
+  }
+  EXPECT_EQ(core::Game().Glod, 0);
+  // The buyer's world is younger than the maker's, and a copy keeps the maker's level.
+  ASSERT_NE(core::Game().WordLevel, made[0].EquipmentLevel);
+  const auto expect_copies = [&] {
+    const model::PieceList& copies = model::FindSEL(model::PartKind::Arms);
+    ASSERT_EQ(copies.size(), made.size());
+    for (const core::SaveEquipment& original : made) {
+      SCOPED_TRACE(original.SlotPointList.size());
+      const auto copy = std::ranges::find(copies, original.SlotPointList,
+                                          [](const auto& piece) { return piece->SlotPointList; });
+      ASSERT_NE(copy, copies.end());
+      const model::SoloEquipment& piece = **copy;
+      EXPECT_EQ(piece.ID, kBronzeBlade);
+      EXPECT_EQ(piece.EquipmentLevel, original.EquipmentLevel);
+      EXPECT_EQ(engine::ToJson(piece.BasePointList), engine::ToJson(original.BasePointList));
+      EXPECT_THAT(piece.PointList,
+                  Each(AllOf(Field(&core::SoloEquipmentPoint::PointId, -1), HasLevel(-1))));
+      EXPECT_EQ(piece.CopyID, maker);
+      EXPECT_EQ(piece.CopyName, "铁匠");
+      EXPECT_TRUE(piece.Lock);
+    }
+  };
+  expect_copies();
+  ExpectSoundSave();
+  expect_copies();
+
+  SwitchTo(std::string(kAccount), {});
+  EXPECT_EQ(model::FindSEL(model::PartKind::Arms).size(), made.size());
+  Tap("LQHKBTN");
+  const std::pair<std::string, const char*> entries[] = {{feedbacks.front(), "回馈码输入错误"},
+                                                         {feedbacks.back(), "该功能正在改进中..."}};
+  for (const auto& [text, answer] : entries) {
+    core::Game().TipTrans->DestroyChildren();
+    core::Game().PointOutList->DestroyChildren();
+    machine().clipboard = text;
+    PasteAndSubmit();
+    EXPECT_TRUE(Sees(answer)) << text;
+  }
 }
 
 TEST_F(TradeTest, ACodeWrittenByAnotherCopyOfTheGameLastsItsDay) {
