@@ -37,9 +37,12 @@ class AdventureHall : public FollowersTest {
     return Find(fmt::format("FightTeam/Cell{}", cell))->CanvasRect().center();
   }
 
+  /// A card added in edit mode can be overwritten only once edit mode is entered again.
   void SaveAsNewTeam() {
     TapText("编辑模式");
     Tap("AddTeam");
+    TapText("退出编辑");
+    TapText("编辑模式");
     Tap("SaveTeam");
     Agree();
     TapText("退出编辑");
@@ -95,6 +98,22 @@ TEST_F(AdventureHall, ASavedTeamKeepsItsNameAndCellsAcrossARestart) {
   EXPECT_TRUE(model::State().TeamList.empty());
   EXPECT_TRUE(CanTap("AddTeam"));
   EXPECT_TRUE(roster()[0]->war);
+}
+
+TEST_F(AdventureHall, ATeamAddedInEditModeDeploysUntilEditModeIsEnteredAgain) {
+  Pick({0, 1});
+  TapText("编辑模式");
+  Tap("AddTeam");
+  EXPECT_TRUE(Sees("出战"));
+  EXPECT_FALSE(CanTap("SaveTeam") || CanTap("DeleteTeam"));
+  EXPECT_TRUE(CanTap("AddTeam"));
+  Tap("GoWar");
+  EXPECT_EQ(Shown(), (Cells{-1, -1, -1, -1, -1}));
+
+  TapText("退出编辑");
+  TapText("编辑模式");
+  EXPECT_TRUE(CanTap("SaveTeam") && CanTap("DeleteTeam"));
+  EXPECT_FALSE(Sees("出战"));
 }
 
 TEST_F(AdventureHall, FallenFollowersAreNeitherDeployedNorOffered) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/ui/confirm_dialog.h"
@@ -43,6 +44,7 @@ void SavedTeams::OnAttach() {
                ui::Align::kLeft);
   mode_ = &ui::AddButton(node(), "BianJi", {rect.right() - 130, heading_y, 260, 90}, {}, [this] {
     editing_ = !editing_;
+    added_.clear();
     LodTeamUI();
   });
   const engine::Rect well = engine::Rect::FromEdges(rect.left(), rect.bottom(), rect.right(),
@@ -77,7 +79,7 @@ void SavedTeams::AddCard(Node& row, const model::TeamPtr& team) {
 
 void SavedTeams::AddCardButtons(Node& card, const model::TeamPtr& team) {
   const auto place = [](float y) { return engine::Rect{358, y, 196, 100}; };
-  if (!editing_) {
+  if (!editing_ || std::ranges::find(added_, team) != added_.end()) {
     ui::AddButton(card, "GoWar", place(0), "出战", [this, team] {
       Deploy(*team);
       on_deployed_();
@@ -98,6 +100,7 @@ void SavedTeams::AddCardButtons(Node& card, const model::TeamPtr& team) {
 
 void SavedTeams::AddTeam() {
   model::State().TeamList.push_back(std::make_shared<model::Team>());
+  added_.push_back(model::State().TeamList.back());
   LodTeamUI();
   list_->view().ScrollTo(kRowHeight * static_cast<float>(model::State().TeamList.size() - 1));
 }
