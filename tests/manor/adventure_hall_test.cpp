@@ -116,6 +116,27 @@ TEST_F(AdventureHall, ATeamAddedInEditModeDeploysUntilEditModeIsEnteredAgain) {
   EXPECT_FALSE(Sees("出战"));
 }
 
+TEST_F(AdventureHall, AnEmptyTeamsLabelsWrapApartFromEachOther) {
+  TapText("编辑模式");
+  Tap("AddTeam");
+  TapText("退出编辑");
+  TapText("编辑模式");
+  std::vector<engine::Rect> inks;
+  for (int number = 0; number < model::kTeamSize; ++number) {
+    const engine::Text& label =
+        *Find(fmt::format("Team/Member{}/Name", number))->Get<engine::Text>();
+    EXPECT_EQ(label.text, "这个位置还没有人");
+    EXPECT_FALSE(label.Overflows());
+    const engine::Rect local = label.InkRect();
+    inks.push_back(
+        engine::Rect::Around(local.center() + label.node().CanvasRect().center(), local.size()));
+  }
+  // At least a character's width apart.
+  for (std::size_t left = 0; left + 1 < inks.size(); ++left) {
+    EXPECT_GE(inks[left + 1].left() - inks[left].right(), 28) << left;
+  }
+}
+
 TEST_F(AdventureHall, FallenFollowersAreNeitherDeployedNorOffered) {
   Pick({0, 1});
   SaveAsNewTeam();

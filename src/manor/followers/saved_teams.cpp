@@ -29,9 +29,12 @@ void AddMember(Node& card, const model::Team& team, int number) {
                                role ? role->Sprite() : model::RoleSprite(-1),
                                role ? ui::RankColor(role->Grade) : ui::kLine);
   if (role && role->Die) tile.image().color = ui::kUnavailable;
-  ui::AddLabel(tile.node(), "Name", {0, -84, kPitch - 8, 72},
+  // The empty slot's words wrap four to a line, keeping a clear gap to the next slot's.
+  constexpr float kTextSize = 28;
+  const float width = role ? kPitch - 8 : 4 * kTextSize + 8;
+  ui::AddLabel(tile.node(), "Name", {0, -84, width, 72},
                role ? ShownName(*role) : "这个位置还没有人",
-               (role ? ui::kSmall : ui::kNote).Sized(28))
+               (role ? ui::kSmall : ui::kNote).Sized(kTextSize))
       .valign = engine::VAlign::kTop;
 }
 
