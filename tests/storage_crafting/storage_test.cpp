@@ -210,6 +210,9 @@ TEST_F(StorageTest, TheFilterSearchesEveryWarehouse) {
 
   InSPWarehouse();
   Tap("ShaiXuanBTN");
+  EXPECT_FALSE(CanTap("FindE"));
+  EXPECT_FALSE(Sees("空间") || Sees("一键分解"));
+  TapText("查找装备");
   Tap("PinZhi3");
   Enter("ShaiXuanObj(Clone)/BackGround/Level", "20");
   Enter("ShaiXuanObj(Clone)/BackGround/Level", "x");
