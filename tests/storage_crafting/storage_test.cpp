@@ -254,6 +254,9 @@ TEST_F(StorageTest, PickupRulesAreEditedOneByOneOrForAWholePart) {
   InPickEquipment();
   Tap("Toggle");
   EXPECT_TRUE(State().GZ);
+  EXPECT_EQ(Find("All"), nullptr) << "nothing is listed before a part is chosen";
+  EXPECT_FALSE(Sees("全部设置"));
+  Tap("Tabs/Tab0");
 
   Enter("Rule0/IF", "300");
   EXPECT_EQ(rows[kSword].PickLevel, 255) << "a large number does not wrap";
