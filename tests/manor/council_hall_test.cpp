@@ -114,21 +114,30 @@ TEST_F(HallTest, TheQuestLogShowsAQuestOnlyWhenItsRowIsTapped) {
 
 using WelcomeTest = support::LaunchTest;
 
-TEST_F(WelcomeTest, BothWaysIntoTheGameShowTheFirstAnnouncement) {
+TEST_F(WelcomeTest, ALoadShowsTheFirstAnnouncementAndANewGameNone) {
+  using namespace std::chrono_literals;
+  options.date = 2027y / 3 / 1;
   options.prepare = [](platform::Headless& machine) {
     machine.texts["GongGaos"] =
         R"({"allggs": [{"Name": "甲", "Content": "头条"}, {"Name": "乙", "Content": "次条"}]})";
   };
-  for (const char* button : {"StarPanle/LoadGame", "StarPanle/NewGame"}) {
-    Launch();
-    LogIn();
-    Tap(button);
-    Tap("Define/Define");
-    ASSERT_TRUE(RunUntil([this] { return CanTap("Row1/TaskBack"); })) << button;
-    EXPECT_TRUE(Sees("头条"));
-    Tap("Row1/TaskBack");
-    EXPECT_TRUE(Sees("次条"));
-  }
+  Launch();
+  LogIn();
+  Tap("StarPanle/LoadGame");
+  Tap("Define/Define");
+  ASSERT_TRUE(RunUntil([this] { return CanTap("Row1/TaskBack"); }));
+  EXPECT_TRUE(Sees("头条"));
+  Tap("Row1/TaskBack");
+  EXPECT_TRUE(Sees("次条"));
+  EXPECT_TRUE(RunUntil([] { return !core::Game().NoTime; }));
+
+  // Nor does a new game read the real date.
+  Launch();
+  LogIn();
+  Tap("StarPanle/NewGame");
+  Tap("Define/Define");
+  EXPECT_FALSE(RunUntil([this] { return Sees("头条") || !core::Game().NoTime; }, 3));
+  EXPECT_TRUE(core::Game().star);
 }
 
 }  // namespace
