@@ -7,7 +7,6 @@
 #include "core/manage.h"
 #include "core/ui/services.h"
 #include "core/ui/widgets.h"
-#include "manor/manor.h"
 #include "online/login/tap_login.h"
 #include "online/save/save.h"
 
@@ -30,15 +29,11 @@ class GuestOffer : public engine::Behaviour {
   void Update(float) override { node().At("Loading").SetActive(core::Game().TapID.empty()); }
 };
 
-void BeginWithWelcome() {
-  StarGame();
-  manor::GongGaoBTN();
-}
-
+/// Reads no real date and shows no announcements: those follow a load.
 void NewGame() {
-  if (!core::GameMachine().data.Exists(online::SaveFile())) return BeginWithWelcome();
+  if (!core::GameMachine().data.Exists(online::SaveFile())) return StarGame();
   core::Confirm("当前账号已有存档，新的游戏保存后将取代它（旧存档会另行保留）。确定要重新开始吗？",
-                BeginWithWelcome);
+                StarGame);
 }
 
 void LoadGame(const engine::Action& load) {

@@ -14,7 +14,7 @@ constexpr float kLineGap = 0.34f;
 
 constexpr std::u32string_view kNeverFirst = U"，。、；：？！）】》」』”’…—～％,.;:?!)]}%";
 constexpr std::u32string_view kNeverLast = U"（【《「『“‘([{";
-/// The game's texts use this Yi syllable as a blank.
+/// The game's texts use this Yi syllable, which our font lacks, as a narrow blank.
 constexpr char32_t kSpacer = U'\ua000';
 
 using Characters = std::span<const StyledCharacter>;
@@ -67,7 +67,8 @@ TextLayout::Line MakeLine(Characters text, Fonts& fonts) {
 TextLayout LayOutText(std::string_view markup, float size, float max_width, Fonts& fonts) {
   std::vector<StyledCharacter> characters = ParseMarkup(markup, size);
   for (StyledCharacter& styled : characters) {
-    if (styled.character == kSpacer || styled.character == U'\t') styled.character = U'\u3000';
+    if (styled.character == kSpacer) styled.character = U' ';
+    if (styled.character == U'\t') styled.character = U'\u3000';
   }
 
   TextLayout layout;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,29 +23,35 @@ struct Page {
   std::string label;
   std::string title;
   std::string body;
+  /// Writes title and body anew each time the page is opened; none keeps them.
+  std::function<void(Page&)> read = {};
 };
 
 /// A list of pages on the left, and the chosen one on the right.
 class TaskDetails : public engine::Component {
  public:
-  /// Opens the first page; `hint` stands in when there is none.
-  void List(std::vector<Page> pages, std::string hint) {
+  /// Lists the pages with none chosen, or opens the first when `open_first`; `hint` stands in
+  /// while the sheet is empty.
+  void List(std::vector<Page> pages, std::string hint, bool open_first = true) {
     pages_ = std::move(pages);
     list_->Clear();
     cards_.clear();
     for (std::size_t index = 0; index < pages_.size(); ++index) AddRow(index);
     Write({});
     hint_->text = std::move(hint);
-    // An empty list has no title for the rule to underline.
-    rule_->SetActive(!pages_.empty());
-    if (!pages_.empty()) Show(0);
+    // An empty sheet has no title for the rule to underline.
+    rule_->SetActive(false);
+    if (open_first && !pages_.empty()) Show(0);
   }
 
   void Show(std::size_t index) {
     for (engine::Box* card : cards_) card->style = ui::kCard;
     cards_.at(index)->style = ui::kCardChosen;
-    Write(pages_.at(index));
+    Page& page = pages_.at(index);
+    if (page.read) page.read(page);
+    Write(page);
     hint_->text.clear();
+    rule_->SetActive(true);
   }
 
   ui::Node& panel() const { return *panel_; }
@@ -112,13 +119,19 @@ std::string StageText(const core::SoloTask& quest) {
 void TaskChange(TaskDetails& window, QuestState state) {
   const bool done = state == QuestState::Done;
   std::vector<Page> pages;
-  for (const core::SoloTask& quest : core::Game().SoloTaskList) {
-    if (quest.State != state) continue;
-    const std::string& name = quest.task->TaskName;
-    pages.push_back(done ? Page{name, name, quest.task->TaskMiaoShu}
-                         : Page{name, quest.Stage().StageName, StageText(quest)});
+  const std::vector<core::SoloTask>& quests = core::Game().SoloTaskList;
+  for (std::size_t index = 0; index < quests.size(); ++index) {
+    if (quests[index].State != state) continue;
+    // The progress as it stands when the row is tapped.
+    const auto read = [index, done](Page& page) {
+      const core::SoloTask& quest = core::Game().SoloTaskList.at(index);
+      page.title = done ? quest.task->TaskName : quest.Stage().StageName;
+      page.body = done ? quest.task->TaskMiaoShu : StageText(quest);
+    };
+    pages.push_back({.label = quests[index].task->TaskName, .read = read});
   }
-  window.List(std::move(pages), "这里还没有任务");
+  const char* hint = pages.empty() ? "这里还没有任务" : "点击左边的任务查看详情";
+  window.List(std::move(pages), hint, false);
 
   const auto light = [&window](const char* tab, bool lit) {
     ui::SetEmphasis(window.panel().At<engine::Button>(tab),

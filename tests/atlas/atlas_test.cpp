@@ -109,10 +109,12 @@ TEST_F(AtlasTest, ListsOnlyWhatThePlayerMayKnowOfAchievementsAndFactions) {
       {.Name = "甲", .MiaoShu = "描述", .Have = true, .Year = 2027, .Moon = 0, .Day = 5},
       {.Name = "乙"},
       {.Name = "丙", .Type = 4},
+      {.Name = "丁", .MiaoShu = "未知日期", .Have = true},
   };
   const Entries story = CollectionAllBTN()[0].open();
-  ASSERT_THAT(Labels(story), ElementsAre("甲", "未获得"));
+  ASSERT_THAT(Labels(story), ElementsAre("甲", "未获得", "丁"));
   EXPECT_EQ(story[0].detail->text, "描述\n你在2027年1月5日获得了该成就");
+  EXPECT_EQ(story[2].detail->text, "未知日期");
   EXPECT_TRUE(CollectionAllBTN()[4].open().empty());
 
   core::Game().PrestigeList[2].Value = 3000;

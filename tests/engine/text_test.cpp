@@ -25,7 +25,7 @@ TEST_F(RichText, WrapsChineseButKeepsWordsAndPunctuationTogether) {
   EXPECT_EQ(lines("一二三1234"), "一二三|1234|");
   EXPECT_EQ(lines("1234567890"), "12345678|90|");
   EXPECT_EQ(lines("一二三<color=red>██</color>"), "一二三|██|");
-  EXPECT_EQ(lines("一\n\n\ua000二\n"), "一||　二|");
+  EXPECT_EQ(lines("一\n\n\ua000二\n"), "一|| 二|");
 }
 
 TEST_F(RichText, TagsNestAndUnknownColoursAreWhite) {

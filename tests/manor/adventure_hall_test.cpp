@@ -37,9 +37,12 @@ class AdventureHall : public FollowersTest {
     return Find(fmt::format("FightTeam/Cell{}", cell))->CanvasRect().center();
   }
 
+  /// A card added in edit mode can be overwritten only once edit mode is entered again.
   void SaveAsNewTeam() {
     TapText("编辑模式");
     Tap("AddTeam");
+    TapText("退出编辑");
+    TapText("编辑模式");
     Tap("SaveTeam");
     Agree();
     TapText("退出编辑");
@@ -95,6 +98,43 @@ TEST_F(AdventureHall, ASavedTeamKeepsItsNameAndCellsAcrossARestart) {
   EXPECT_TRUE(model::State().TeamList.empty());
   EXPECT_TRUE(CanTap("AddTeam"));
   EXPECT_TRUE(roster()[0]->war);
+}
+
+TEST_F(AdventureHall, ATeamAddedInEditModeDeploysUntilEditModeIsEnteredAgain) {
+  Pick({0, 1});
+  TapText("编辑模式");
+  Tap("AddTeam");
+  EXPECT_TRUE(Sees("出战"));
+  EXPECT_FALSE(CanTap("SaveTeam") || CanTap("DeleteTeam"));
+  EXPECT_TRUE(CanTap("AddTeam"));
+  Tap("GoWar");
+  EXPECT_EQ(Shown(), (Cells{-1, -1, -1, -1, -1}));
+
+  TapText("退出编辑");
+  TapText("编辑模式");
+  EXPECT_TRUE(CanTap("SaveTeam") && CanTap("DeleteTeam"));
+  EXPECT_FALSE(Sees("出战"));
+}
+
+TEST_F(AdventureHall, AnEmptyTeamsLabelsWrapApartFromEachOther) {
+  TapText("编辑模式");
+  Tap("AddTeam");
+  TapText("退出编辑");
+  TapText("编辑模式");
+  std::vector<engine::Rect> inks;
+  for (int number = 0; number < model::kTeamSize; ++number) {
+    const engine::Text& label =
+        *Find(fmt::format("Team/Member{}/Name", number))->Get<engine::Text>();
+    EXPECT_EQ(label.text, "这个位置还没有人");
+    EXPECT_FALSE(label.Overflows());
+    const engine::Rect local = label.InkRect();
+    inks.push_back(
+        engine::Rect::Around(local.center() + label.node().CanvasRect().center(), local.size()));
+  }
+  // At least a character's width apart.
+  for (std::size_t left = 0; left + 1 < inks.size(); ++left) {
+    EXPECT_GE(inks[left + 1].left() - inks[left].right(), 28) << left;
+  }
 }
 
 TEST_F(AdventureHall, FallenFollowersAreNeitherDeployedNorOffered) {

@@ -84,18 +84,29 @@ TEST_F(HallTest, TheHallIsMarkedWhileSomeoneWaits) {
   EXPECT_FALSE(Sees("有访客"));
 }
 
-TEST_F(HallTest, TheQuestLogShowsProgressAndFinishedQuests) {
+TEST_F(HallTest, TheQuestLogShowsAQuestOnlyWhenItsRowIsTapped) {
   Pose(0, {{ConditionKind::Kill, 0, 0, 4, "猎狼"},
            {ConditionKind::Talk, -1, 0, 17, "农夫"},
            {ConditionKind::Hold, 0, 0, 5, "带肉"}})
       .ItemValue[0] = 3;
-  core::RawItem(0).SetValue(7);
+  core::RawItem(0).SetValue(2);
   core::Quest(2).Finish();
   Tap("MainBTN/Task");
+  const std::string& title = Find("TaskName")->Get<engine::Text>()->text;
   const std::string& body = Find("TaskData")->Get<engine::Text>()->text;
+  EXPECT_EQ(title, "");
+  EXPECT_EQ(body, "");
+  EXPECT_TRUE(Sees(core::MainStory().task->TaskName));
+  // The progress is read when the row is tapped.
+  core::RawItem(0).SetValue(7);
+  TapText(core::MainStory().task->TaskName);
+  EXPECT_EQ(title, core::MainStory().Stage().StageName);
   EXPECT_EQ(body,
             core::MainStory().Stage().StageMiaoShu + "\n猎狼 3/4<color=green>\n带肉 7/5</color>");
   Tap("WanCheng");
+  EXPECT_EQ(title, "");
+  EXPECT_EQ(body, "");
+  TapText(core::Quest(2).task->TaskName);
   EXPECT_EQ(body, core::Quest(2).task->TaskMiaoShu);
   Tap("BackGround/Back");
   EXPECT_TRUE(CanTap("ManorBTN/Manor"));
@@ -103,21 +114,30 @@ TEST_F(HallTest, TheQuestLogShowsProgressAndFinishedQuests) {
 
 using WelcomeTest = support::LaunchTest;
 
-TEST_F(WelcomeTest, BothWaysIntoTheGameShowTheFirstAnnouncement) {
+TEST_F(WelcomeTest, ALoadShowsTheFirstAnnouncementAndANewGameNone) {
+  using namespace std::chrono_literals;
+  options.date = 2027y / 3 / 1;
   options.prepare = [](platform::Headless& machine) {
     machine.texts["GongGaos"] =
         R"({"allggs": [{"Name": "甲", "Content": "头条"}, {"Name": "乙", "Content": "次条"}]})";
   };
-  for (const char* button : {"StarPanle/LoadGame", "StarPanle/NewGame"}) {
-    Launch();
-    LogIn();
-    Tap(button);
-    Tap("Define/Define");
-    ASSERT_TRUE(RunUntil([this] { return CanTap("Row1/TaskBack"); })) << button;
-    EXPECT_TRUE(Sees("头条"));
-    Tap("Row1/TaskBack");
-    EXPECT_TRUE(Sees("次条"));
-  }
+  Launch();
+  LogIn();
+  Tap("StarPanle/LoadGame");
+  Tap("Define/Define");
+  ASSERT_TRUE(RunUntil([this] { return CanTap("Row1/TaskBack"); }));
+  EXPECT_TRUE(Sees("头条"));
+  Tap("Row1/TaskBack");
+  EXPECT_TRUE(Sees("次条"));
+  EXPECT_TRUE(RunUntil([] { return !core::Game().NoTime; }));
+
+  // Nor does a new game read the real date.
+  Launch();
+  LogIn();
+  Tap("StarPanle/NewGame");
+  Tap("Define/Define");
+  EXPECT_FALSE(RunUntil([this] { return Sees("头条") || !core::Game().NoTime; }, 3));
+  EXPECT_TRUE(core::Game().star);
 }
 
 }  // namespace

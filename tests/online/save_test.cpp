@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <tuple>
 
 #include "core/hooks.h"
 #include "field/state.h"
@@ -239,6 +240,27 @@ TEST_F(SaveTest, TheMainStorySetsTheWorldLevelAndBoundsFame) {
   EXPECT_TRUE(core::Game().zuobi);
   Apply([](SaveLoad& s) { s.BanBen = 24; });
   EXPECT_FALSE(core::Game().zuobi);
+}
+
+TEST_F(SaveTest, AnAchievementEarnedBeforeTheDateIsKnownStaysUndatedUntilEarnedAgain) {
+  using namespace std::chrono_literals;
+  constexpr int kForgeMaster = 10;
+  const auto medal = [] { return core::Game().CollectionList.at(kForgeMaster); };
+  ASSERT_TRUE(core::Game().NoTime);
+  core::Game().CollectionList.at(kForgeMaster).SetHave();
+  core::GameHooks().Save();
+
+  options.date = 2027y / 3 / 9;
+  for (int load = 0; load < 2; ++load) {
+    Restart();
+    ASSERT_FALSE(core::Game().NoTime);
+    EXPECT_TRUE(medal().Have);
+    EXPECT_EQ(medal().Year, 0) << "after load " << load;
+    // Saved again with the date known.
+    core::GameHooks().Save();
+  }
+  core::Game().CollectionList.at(kForgeMaster).SetHave();
+  EXPECT_EQ(std::tuple(medal().Year, medal().Moon, medal().Day), std::tuple(2027, 2, 9));
 }
 
 TEST_F(SaveTest, AnOlderRecordIsCompletedFromTheTables) {

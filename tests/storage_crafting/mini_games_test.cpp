@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "core/ids.h"
 #include "engine/frame_limit.h"
 #include "storage_crafting/crafting/crafted_piece.h"
@@ -199,19 +201,45 @@ TEST_F(ForgeTest, EveryBadEndClosesThePanelWithNothingMade) {
   expect_end("作弊");
 }
 
-TEST_F(ForgeTest, SlowFramesAreNotTakenForCheating) {
-  OpenForge();
-  for (int frame = 0; frame < 10; ++frame) {
-    machine().now += std::chrono::seconds(2);
-    engine::Current().Step(engine::kLongestFrame);
+TEST_F(ForgeTest, WallClockTimeWithoutFramesCountsAgainstTheRun) {
+  using std::chrono::milliseconds;
+  struct Case {
+    const char* what;
+    std::function<void()> between;  ///< Runs just before the finish, ten seconds into the run.
+    bool made;
+  };
+  const Case cases[] = {
+      {"frames alone", [] {}, true},
+      {"a pause of a twentieth", [this] { machine().now += milliseconds(500); }, true},
+      {"a pause of more than a tenth", [this] { machine().now += milliseconds(1200); }, false},
+      {"a frame cut short at the longest frame time",
+       [this] {
+         machine().now += std::chrono::seconds(2);
+         engine::Current().Step(engine::kLongestFrame);
+       },
+       false},
+      {"a run slowed to a crawl",
+       [this] {
+         for (int frame = 0; frame < 15; ++frame) {
+           machine().now += std::chrono::seconds(1);
+           engine::Current().Step(engine::kLongestFrame);
+         }
+       },
+       false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    const std::size_t before = Weapons().size();
+    OpenForge();
+    SkipToEdging();
+    Seconds(5);
+    each.between();
+    Tap(ButtonOf(Finish));
+    EXPECT_EQ(Weapons().size(), before + (each.made ? 1 : 0));
+    EXPECT_EQ(Sees("作弊"), !each.made) << Screen();
+    Seconds(2.2f);
+    EXPECT_FALSE(forge());
   }
-  // A stall early in a frame reaches the frame time one frame late.
-  machine().now += std::chrono::seconds(30);
-  engine::Current().Step(0);
-  engine::Current().Step(engine::kLongestFrame);
-  SkipToEdging();
-  Tap(ButtonOf(Finish));
-  EXPECT_EQ(Weapons().size(), 1U);
 }
 
 class SewingTest : public support::GameTest {

@@ -210,6 +210,9 @@ TEST_F(StorageTest, TheFilterSearchesEveryWarehouse) {
 
   InSPWarehouse();
   Tap("ShaiXuanBTN");
+  EXPECT_FALSE(CanTap("FindE"));
+  EXPECT_FALSE(Sees("空间") || Sees("一键分解"));
+  TapText("查找装备");
   Tap("PinZhi3");
   Enter("ShaiXuanObj(Clone)/BackGround/Level", "20");
   Enter("ShaiXuanObj(Clone)/BackGround/Level", "x");
@@ -251,6 +254,9 @@ TEST_F(StorageTest, PickupRulesAreEditedOneByOneOrForAWholePart) {
   InPickEquipment();
   Tap("Toggle");
   EXPECT_TRUE(State().GZ);
+  EXPECT_EQ(Find("All"), nullptr) << "nothing is listed before a part is chosen";
+  EXPECT_FALSE(Sees("全部设置"));
+  Tap("Tabs/Tab0");
 
   Enter("Rule0/IF", "300");
   EXPECT_EQ(rows[kSword].PickLevel, 255) << "a large number does not wrap";

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "core/ids.h"
+#include "model/affix_text.h"
 #include "storage_crafting/pieces.h"
 #include "storage_crafting/storage/equipment_details.h"
 #include "storage_crafting/storage/part_lists.h"
+#include "storage_crafting/storage/piece_text.h"
 #include "storage_crafting/storage_crafting.h"
 #include "storage_crafting/workshop/advance.h"
 #include "storage_crafting/workshop/candidates.h"
@@ -411,9 +413,14 @@ TEST_F(WorkshopTest, FragmentsEnhanceAWornPieceUpToTen) {
 
 TEST_F(WorkshopTest, OnePieceADayGoesIntoTheVoid) {
   const PiecePtr fang = StoredLegendary(1);
+  fang->PointList.insert(fang->PointList.begin(), model::MakeAffix(0, 3));
   int codes = 0;
   OpenDeposit({[&] { return codes > 0; }, [&](const model::SoloEquipment&) { ++codes; }});
   TapListed(0);
+  // The random affixes alone, in the colour of base affixes.
+  const std::string& affixes = Find("EquipPoint/View/Content/Text")->Get<engine::Text>()->text;
+  EXPECT_EQ(affixes, PlainAffixText(fang->PointList, *fang));
+  EXPECT_NE(affixes, model::PointStr(fang->PointList, *fang, {}, false, 0));
   Act();
   EXPECT_TRUE(Sees("交易码已复制到剪切板"));
   Act();

@@ -245,6 +245,16 @@ TEST_F(Nodes, TheTeleporterOffersEveryDepthReachedAndRemembersTheLast) {
   RunNode("Event29");
   Choose({0});
   EXPECT_FALSE(Find("Depth4"));
+  for (int depth = 0; depth <= 3; ++depth) {
+    EXPECT_TRUE(Sees(fmt::format("深度\uA000{}", depth))) << Screen();
+  }
+  // The character between is drawn as a narrow gap.
+  engine::Text& label = *Find("Depth3/Content")->Get<engine::Text>();
+  const float spaced = label.PreferredSize().x;
+  label.text = "深度3";
+  const float gap = spaced - label.PreferredSize().x;
+  EXPECT_GT(gap, 0);
+  EXPECT_LE(gap, label.style.size / 2);
   Tap("LargeBattleLevel(Clone)/BackGround/Back");
   Choose({0});
   Tap("Depth2");

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/ui/confirm_dialog.h"
@@ -28,9 +29,12 @@ void AddMember(Node& card, const model::Team& team, int number) {
                                role ? role->Sprite() : model::RoleSprite(-1),
                                role ? ui::RankColor(role->Grade) : ui::kLine);
   if (role && role->Die) tile.image().color = ui::kUnavailable;
-  ui::AddLabel(tile.node(), "Name", {0, -84, kPitch - 8, 72},
+  // The empty slot's words wrap four to a line, keeping a clear gap to the next slot's.
+  constexpr float kTextSize = 28;
+  const float width = role ? kPitch - 8 : 4 * kTextSize + 8;
+  ui::AddLabel(tile.node(), "Name", {0, -84, width, 72},
                role ? ShownName(*role) : "这个位置还没有人",
-               (role ? ui::kSmall : ui::kNote).Sized(28))
+               (role ? ui::kSmall : ui::kNote).Sized(kTextSize))
       .valign = engine::VAlign::kTop;
 }
 
@@ -43,6 +47,7 @@ void SavedTeams::OnAttach() {
                ui::Align::kLeft);
   mode_ = &ui::AddButton(node(), "BianJi", {rect.right() - 130, heading_y, 260, 90}, {}, [this] {
     editing_ = !editing_;
+    added_.clear();
     LodTeamUI();
   });
   const engine::Rect well = engine::Rect::FromEdges(rect.left(), rect.bottom(), rect.right(),
@@ -77,7 +82,7 @@ void SavedTeams::AddCard(Node& row, const model::TeamPtr& team) {
 
 void SavedTeams::AddCardButtons(Node& card, const model::TeamPtr& team) {
   const auto place = [](float y) { return engine::Rect{358, y, 196, 100}; };
-  if (!editing_) {
+  if (!editing_ || std::ranges::find(added_, team) != added_.end()) {
     ui::AddButton(card, "GoWar", place(0), "出战", [this, team] {
       Deploy(*team);
       on_deployed_();
@@ -98,6 +103,7 @@ void SavedTeams::AddCardButtons(Node& card, const model::TeamPtr& team) {
 
 void SavedTeams::AddTeam() {
   model::State().TeamList.push_back(std::make_shared<model::Team>());
+  added_.push_back(model::State().TeamList.back());
   LodTeamUI();
   list_->view().ScrollTo(kRowHeight * static_cast<float>(model::State().TeamList.size() - 1));
 }

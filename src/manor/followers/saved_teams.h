@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/ui/widgets.h"
 #include "model/kinds.h"
@@ -27,6 +28,9 @@ class SavedTeams : public engine::Component {
 
   engine::Action on_deployed_;
   bool editing_ = false;
+  /// Teams added since edit mode was entered; their cards stay in normal mode until it is entered
+  /// again.
+  std::vector<model::TeamPtr> added_;
   engine::Button* mode_ = nullptr;
   engine::GridView* list_ = nullptr;
 };

@@ -39,18 +39,6 @@ void GatherFollowers(SaveLoad& record) {
   record.TanXianTeam = state.TXTeam.Save();
 }
 
-/// An achievement earned while the date was unknown takes the first date that is saved.
-void DateAchievements(SaveLoad& record) {
-  const core::Manage& game = core::Game();
-  if (game.NoTime) return;
-  for (std::size_t i = 0; i < record.CollectionList.size(); ++i) {
-    if (!record.CollectionList[i] || record.CollectionYearList[i] >= 1) continue;
-    record.CollectionYearList[i] = game.Year;
-    record.CollectionMoonList[i] = game.Month;
-    record.CollectionDayList[i] = game.Day;
-  }
-}
-
 /// A little more than the record's JSON takes, nearly all of which is pieces.
 std::size_t ExpectedSize(const SaveLoad& record) {
   constexpr std::size_t kBytesPerPiece = 1800;
@@ -71,7 +59,6 @@ SaveLoad GatherSave() {
   record.PlayerID = game.PlayerID;
   GatherMirrored(record);
   GatherFollowers(record);
-  DateAchievements(record);
   for (const SavedWarehouse& warehouse : kSavedWarehouses) {
     record.*warehouse.pieces = SaveEach(model::FindSEL(warehouse.part));
   }

@@ -9,17 +9,17 @@ class RunClock {
  public:
   using Time = std::chrono::system_clock::time_point;
 
-  explicit RunClock(Time start) : StarTime(start), last_frame_(start) {}
+  explicit RunClock(Time start) : StarTime(start) {}
 
-  void Tick(float frame_time, Time now);
-  /// Whether the two agree to within a tenth.
-  bool Plausible() const;
+  /// Counts a frame by its frame time; one cut short at the longest frame counts only that.
+  void Tick(float frame_time) { alltime += frame_time; }
+  /// Whether the wall clock, read `now`, and the frames agree to within a tenth. Time that passed
+  /// without frames counts against the run.
+  bool Plausible(Time now) const;
 
  private:
-  Time StarTime;  ///< When the run began.
-  Time last_frame_;
-  double alltime = 0;   ///< The seconds that the frames account for.
-  double overrun_ = 0;  ///< What the last frame took beyond its frame time.
+  Time StarTime;       ///< When the run began.
+  double alltime = 0;  ///< The seconds that the frames account for.
 };
 
 }  // namespace storage

@@ -55,7 +55,7 @@ void WorksTop::Set(const core::Formula& formula) {
 
 void WorksTop::Update(float frame_time) {
   if (!run_) return;
-  clock_->Tick(frame_time, Now());
+  clock_->Tick(frame_time);
   const ForgeFeedback timeout = run_->Advance(frame_time);
   if (!timeout.tips.empty()) Present(timeout);
   view_->ShowBar(run_->bar);
@@ -102,7 +102,7 @@ void WorksTop::SoundStar(std::string_view sound) {
 
 void WorksTop::NewItem() {
   engine::PlaySound("Sound/DiLing");
-  if (!clock_->Plausible()) return WorksOver("<color=red>请勿\n作弊</color>", kNothingMade);
+  if (!clock_->Plausible(Now())) return WorksOver("<color=red>请勿\n作弊</color>", kNothingMade);
   if (!run_->star) return;
   WorksOver("<color=green>打造\n完成</color>",
             DeliverWork(product_, {run_->PinZhi, run_->Level}, WorksTopLevel));

@@ -40,7 +40,7 @@ class Warehouse : public engine::Component {
     grid_ = &AddPieceGrid(node(), "List", kList);
     ui::AddLabel(node(), "Hint", {-250, -650, 460, 60}, "点击装备可查看详情", ui::kNote,
                  ui::Align::kLeft);
-    ui::AddButton(node(), "ShaiXuanBTN", {135, -650, 220, 92}, "查找", [this] { OpenFilter(); });
+    ui::AddButton(node(), "ShaiXuanBTN", {135, -650, 220, 92}, "查找", [this] { OfferFilter(); });
     ui::AddButton(node(), "ZhengLi", {375, -650, 220, 92}, "整理", [this] {
       SortByTemplate(part());
       OpenEquip(tab_);
@@ -64,6 +64,12 @@ class Warehouse : public engine::Component {
   void ShowResults(const PieceFilter& criteria) {
     tabs_->SetValue(-1);
     List(criteria.SearchWarehouses(), kNoMatchText);
+    core::Game().House->SetFunction("查找装备", [this] { OpenFilter(); });
+  }
+
+  /// The function button opens the filter until the next listing.
+  void OfferFilter() {
+    core::Game().House->SetLevel("");
     core::Game().House->SetFunction("查找装备", [this] { OpenFilter(); });
   }
 

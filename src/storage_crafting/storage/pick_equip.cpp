@@ -136,11 +136,15 @@ class PickEquip : public engine::Component {
                  ui::Align::kLeft);
     std::vector<std::string> labels;
     for (const PartKind part : kTabParts) labels.push_back(PartName(part));
-    ui::AddTabs(panel, "Tabs", {0, 605, 984, 92}, labels).on_change = [this](int tab) {
-      EquipmentBTN(kTabParts.at(tab));
-    };
+    ui::Tabs& tabs = ui::AddTabs(panel, "Tabs", {0, 605, 984, 92}, labels);
+    tabs.on_change = [this](int tab) { EquipmentBTN(kTabParts.at(tab)); };
+    // Nothing is listed until a part is chosen.
+    tabs.SetValue(-1);
     constexpr engine::Rect kRules{0, -100, 984, 1280};
     ui::AddBox(panel, "Well", kRules, ui::kWell);
+    hint_ =
+        &ui::AddLabel(panel, "Hint", kRules.Inset(30), "选择一个部位，查看它的拾取规则", ui::kNote)
+             .node();
     rows_ = &ui::AddColumn(panel, "Panle", kRules.Inset(4));
 
     engine::Toggle& gz =
@@ -148,12 +152,12 @@ class PickEquip : public engine::Component {
     gz.SetValue(State().GZ);
     gz.on_change = [](bool on) { State().GZ = on; };
     ui::AddButton(panel, "BackBTN", ui::ButtonAt(345, -812), "返回", [this] { node().Destroy(); });
-    EquipmentBTN(kTabParts.front());
   }
 
  private:
   /// Lists the rules of a part.
   void EquipmentBTN(PartKind part) {
+    hint_->SetActive(false);
     rows_->Clear();
     rows_->AddGap(kGap);
     AddRow("All", part, nullptr);
@@ -176,6 +180,7 @@ class PickEquip : public engine::Component {
   }
 
   static constexpr float kGap = 14;
+  Node* hint_ = nullptr;
   ui::Column* rows_ = nullptr;
 };
 

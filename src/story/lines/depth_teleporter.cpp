@@ -38,8 +38,9 @@ Node& BuildDepthList(Node& screen) {
   ui::AddGrid(window, "Mask", {0, 20, 720, 980}, 1, 116, "Panle")
       .SetItems(deepest + 1, [&screen, deepest](Node& cell, int row) {
         const auto depth = static_cast<std::int16_t>(row == 0 ? 0 : deepest + 1 - row);
+        // The character between is U+A000, which shows as a narrow gap.
         ui::AddButton(cell, fmt::format("Depth{}", depth), {0, 0, 680, 100},
-                      fmt::format("深度 {}", depth),
+                      fmt::format("深度ꀀ{}", depth),
                       [&screen, depth] { GoLBLevel(depth, screen); });
       });
   ui::AddButton(window, "Back", ui::ButtonAt(0, -560), "返回", [&screen] {
