@@ -1,6 +1,7 @@
-// Sends the fight team of a saved game against one enemy team of an other-world battlefield, try
-// after try, as an attentive player would, and tells how each try ended. Made to weigh a field
-// lord, whose wounds last from one try to the next, against the party of a playthrough:
+// Sends the fight team of a saved game against one enemy team of an other-world battlefield or a
+// field map, try after try, as an attentive player would, and tells how each try ended. Made to
+// weigh a field lord, whose wounds last from one try to the next, against the party of a
+// playthrough:
 //
 //   build/bin/playthrough --seed 1 --stop-at 29 --data-dir DIR
 //   build/bin/trial --data-dir DIR --team 182
@@ -9,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <optional>
 
 #include "battle/battle.h"
 #include "battle/rules/arena.h"
@@ -36,6 +38,8 @@ struct Arguments {
   int team = 0;
   int battlefield = 0;
   int depth = 0;
+  /// A field map instead of the battlefield.
+  std::optional<int> map;
   int tries = 8;
   std::uint64_t seed = 1;
 };
@@ -54,9 +58,15 @@ struct Outcome {
   float party_life = 0;
 };
 
-/// The party steps onto the battlefield at the depth, as the rift list would send it.
-void EnterBattlefield(const Arguments& arguments) {
+/// The party steps onto the map, or onto the battlefield at the depth as the rift list would send
+/// it.
+void Enter(const Arguments& arguments) {
   core::Manage& game = core::Game();
+  if (arguments.map) {
+    field::GoMap(*arguments.map, 0);
+    field::GoFieldIn();
+    return;
+  }
   game.LargeBattleByte = battle::kPassageOpen;
   game.yijie = true;
   game.LargeBattleLevel = static_cast<std::int16_t>(arguments.depth);
@@ -76,7 +86,7 @@ float PartyLife() {
 }
 
 Outcome Try(harness::Game& game, const Arguments& arguments) {
-  EnterBattlefield(arguments);
+  Enter(arguments);
   game.Frames(3);
   battle::ToBattle(arguments.team);
   Outcome outcome;
@@ -117,8 +127,11 @@ int Run(const Arguments& arguments) {
   for (const model::TeamPos& member : model::State().FightTeam.TeamPosList) {
     party += fmt::format(" {} {}", member.soloRole->RoleName, member.soloRole->Level);
   }
-  fmt::print("team {} {} at depth {} of battlefield {}, world level {}\n", arguments.team,
-             leader.EnemeyName, arguments.depth, arguments.battlefield, core::Game().WordLevel);
+  const std::string place = arguments.map ? fmt::format("on map {}", *arguments.map)
+                                          : fmt::format("at depth {} of battlefield {}",
+                                                        arguments.depth, arguments.battlefield);
+  fmt::print("team {} {} {}, world level {}\n", arguments.team, leader.EnemeyName, place,
+             core::Game().WordLevel);
   fmt::print("against{}, with {} {}\n", party, core::Consumable(ids::kOtherWorldEcho).GetValue(),
              core::Consumable(ids::kOtherWorldEcho).ItemName);
   for (int attempt = 1; attempt <= arguments.tries; ++attempt) {
@@ -150,6 +163,7 @@ int main(int argc, char** argv) {
   options.add_option("--team", arguments.team, "The enemy team")->required();
   options.add_option("--battlefield", arguments.battlefield, "Where it is met");
   options.add_option("--depth", arguments.depth, "The rift depth");
+  options.add_option("--map", arguments.map, "A field map to fight on instead");
   options.add_option("--tries", arguments.tries, "How often the party may try");
   options.add_option("--seed", arguments.seed, "Decides every roll of the battles");
   CLI11_PARSE(options, argc, argv);
