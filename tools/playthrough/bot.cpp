@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "model/state.h"
+#include "online/save/save.h"
 #include "playthrough/chores.h"
 #include "playthrough/directions.h"
 #include "playthrough/outing.h"
@@ -48,15 +49,21 @@ auto Standing() {
 
 }  // namespace
 
-void Bot::Play() {
+void Bot::Play(std::optional<int> last_stage) {
   hands_.on_battle_over = [this](double seconds) { journal_.CountBattle(seconds); };
   hands_.Start();
-  while (!AllQuestsAreDone()) {
+  const auto reached = [last_stage] {
+    return last_stage && core::MainStory().StageNumber >= *last_stage;
+  };
+  while (!AllQuestsAreDone() && !reached()) {
     TakeTurn();
     journal_.Update();
     if (core::Game().zuobi) throw Stuck("the game takes the player for a cheat");
     if (journal_.SecondsWithoutProgress() > kPatienceSeconds) throw Stuck("no quest moves on");
   }
+  if (!reached()) return;
+  if (core::Game().field) GoHome();
+  if (!online::Save(hands_.files())) throw Stuck("the save file can't be written");
 }
 
 void Bot::TakeTurn() {

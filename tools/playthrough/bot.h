@@ -16,8 +16,9 @@ class Bot {
  public:
   Bot(Hands& hands, Journal& journal) : hands_(hands), journal_(journal) {}
 
-  /// Throws Stuck or harness::PlayError when it cannot go on.
-  void Play();
+  /// Throws Stuck or harness::PlayError when it cannot go on. With `last_stage`, it stops at home
+  /// once the main story has reached that stage, and saves.
+  void Play(std::optional<int> last_stage = std::nullopt);
   /// What it was doing last.
   const std::string& doing() const { return doing_; }
 

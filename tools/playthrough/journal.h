@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,9 @@ class Journal {
  private:
   void CloseStage();
 
+  /// Notes the length of a battle against one of the teams that roam a field map.
+  void CountOrdinaryFight(double seconds);
+
   const Hands& hands_;
   bool verbose_;
   /// Each quest's stage: -1 before it is taken, and the number of its stages once it is done.
@@ -43,6 +47,13 @@ class Journal {
   int restarts_ = 0;
   int longest_stage_ = 0;
   double longest_seconds_ = 0;
+  /// The lengths of the ordinary fights on each field map.
+  std::map<int, std::vector<double>> ordinary_fights_;
+  /// The first outing lasts until the party is first at home again after a battle.
+  bool first_outing_over_ = false;
+  int first_outing_battles_ = 0;
+  int first_outing_wipes_ = 0;
+  float first_outing_lowest_life_ = 1;
 };
 
 }  // namespace playthrough

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <optional>
 
 #include "core/manage.h"
 #include "playthrough/bot.h"
@@ -31,6 +32,7 @@ struct Arguments {
   std::string data_dir;
   bool verbose = false;
   bool stand_still = false;
+  std::optional<int> last_stage;
 };
 
 int Run(const Arguments& arguments) {
@@ -41,7 +43,7 @@ int Run(const Arguments& arguments) {
   Journal journal(hands, arguments.verbose);
   Bot bot(hands, journal);
   try {
-    bot.Play();
+    bot.Play(arguments.last_stage);
   } catch (const std::exception& error) {
     ReportStuck(hands, bot, arguments.seed, error.what());
     return 1;
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   options.add_flag("--verbose", arguments.verbose, "Also print every errand and battle");
   options.add_flag("--stand-still", arguments.stand_still, "Never move a follower in a battle");
+  options.add_option("--stop-at", arguments.last_stage,
+                     "Stops at home, and saves, once the main story reaches this stage");
   CLI11_PARSE(options, argc, argv);
   return playthrough::Run(arguments);
 }
