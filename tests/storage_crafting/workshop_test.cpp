@@ -293,16 +293,39 @@ TEST_F(WorkshopTest, EnchantingOpensSlotsInOrderAndFeedsThem) {
   EXPECT_TRUE(Sees("未达到解锁要求"));
 
   Tap("Slot0");
-  Tap("InlayBTN100");
-  EXPECT_TRUE(Sees("等级：3　进度：31/80")) << Screen();
-  EXPECT_FALSE(CanTap("InlayBTN10"));
   Act();
+  Tap("InlayBTN100");
+  EXPECT_TRUE(Sees("等级：3　进度：32/80")) << Screen();
+  EXPECT_FALSE(CanTap("InlayBTN10"));
   Act();
   EXPECT_EQ(dust.GetValue(), 1) << "the last dust is never taken";
   Tap("Slot1");
   Act();
   EXPECT_THAT(fang->SlotPointList, ElementsAre(102, 1));
   EXPECT_THAT(AffixLevels(fang->PointList), ElementsAre(-2, -5, testing::_, testing::_));
+}
+
+TEST_F(WorkshopTest, OnlyAFeedOffersTheLargerFeeds) {
+  const PiecePtr fang = StoredLegendary(2);
+  core::RawItem(DustID(fang->Template().PointIdList[0])).SetValue(500);
+  const auto offers_larger_feeds = [this] { return CanTap("InlayBTN10") || CanTap("InlayBTN100"); };
+  Begin("EnchantBTN");
+  Tap("Slot0");
+  EXPECT_FALSE(offers_larger_feeds()) << "the opening's preview";
+  Act();
+  EXPECT_TRUE(Sees("(等级：0)")) << Screen();
+  EXPECT_FALSE(Sees("进度"));
+  EXPECT_FALSE(offers_larger_feeds()) << "the opening";
+  Act();
+  EXPECT_TRUE(Sees("(等级：0　进度：2/10)")) << Screen();
+  EXPECT_TRUE(CanTap("InlayBTN10") && CanTap("InlayBTN100")) << "a feed";
+  Tap("Slot0");
+  EXPECT_FALSE(offers_larger_feeds()) << "the feed's preview";
+  Tap("InlayBTN");
+  Tap("InlayBTN10");
+  EXPECT_EQ(fang->SlotPointList[0], 13);
+  TapListed(0);
+  EXPECT_FALSE(offers_larger_feeds()) << "choosing the piece again";
 }
 
 TEST_F(WorkshopTest, EnchantGearKeepsItsOwnAffixesAndNeverLosesALevelToFeeding) {
