@@ -17,9 +17,14 @@ using model::SoloEquipment;
 
 constexpr std::array kBulkFeeds = {10, 100};
 
+/// The level of a slot's affix as its dust gives it: what a feed writes.
+int DustLevel(const SoloEquipment& piece, int slot) {
+  return ProgressOf(piece.SlotPointList.at(slot)).level;
+}
+
 /// The player sees affix levels as 0 to 10.
-int ShownLevel(const model::SoloEquipmentPoint& affix) {
-  return affix.PointLevel - model::kLowestAffixLevel;
+int ShownLevel(const SoloEquipment& piece, int slot) {
+  return DustLevel(piece, slot) - model::kLowestAffixLevel;
 }
 
 core::Goods DustGoods(const SoloEquipment& piece, int slot) {
@@ -37,13 +42,13 @@ void DescribeFeed(RuneWorkshop& panel, int slot) {
   panel.MarkSlot(slot);
   panel.SetText(fmt::format("{0}\n\n<b>升级词缀：{1}(等级：{2}　进度：{3})</b>",
                             PlainAffixText(piece.PointList, piece), PlainAffixText({affix}, piece),
-                            ShownLevel(affix), SlotValue(piece.SlotPointList[slot])));
+                            ShownLevel(piece, slot), SlotValue(piece.SlotPointList[slot])));
   panel.SetNote(fmt::format("消耗【{}】（拥有{}，须留下至少1个）", dust.name, dust.held));
 }
 
 /// The action button: a feed of one, or the word that the affix is at its top.
 void OfferFeed(RuneWorkshop& panel, int slot) {
-  const bool top = panel.target()->PointList[slot].PointLevel >= model::kTopAffixLevel;
+  const bool top = DustLevel(*panel.target(), slot) >= model::kTopAffixLevel;
   panel.ShowAction(top ? "满级" : "升级", Feed(panel, slot, 1));
 }
 
@@ -59,7 +64,7 @@ void ShowFed(RuneWorkshop& panel, int slot) {
   panel.list().Redraw();
   DescribeFeed(panel, slot);
   OfferFeed(panel, slot);
-  if (panel.target()->PointList[slot].PointLevel >= model::kTopAffixLevel) return;
+  if (DustLevel(*panel.target(), slot) >= model::kTopAffixLevel) return;
   const std::int64_t held = DustGoods(*panel.target(), slot).held;
   for (int i = 0; i < static_cast<int>(kBulkFeeds.size()); ++i) {
     if (held > kBulkFeeds[i]) panel.ShowBulkFeed(i, Feed(panel, slot, kBulkFeeds[i]));
@@ -81,7 +86,7 @@ void ShowOpened(RuneWorkshop& panel, int slot) {
   panel.MarkSlot(slot);
   panel.SetText(fmt::format("{0}\n\n<b>升级词缀：{1}(等级：{2})</b>",
                             PlainAffixText(piece.PointList, piece), PlainAffixText({affix}, piece),
-                            ShownLevel(affix)));
+                            ShownLevel(piece, slot)));
   panel.SetNote(fmt::format("消耗【{}】（拥有{}，须留下至少1个）", dust.name, dust.held));
   panel.ShowAction("升级", Feed(panel, slot, 1));
 }
@@ -108,7 +113,7 @@ void DrawDustSlots(RuneWorkshop& panel) {
     ui::Tile& tile = panel.ShowSlot(slot, DustGoods(piece, slot).sprite, [&panel, slot, open] {
       open ? PreviewFeed(panel, slot) : PreviewOpening(panel, slot);
     });
-    tile.SetCorner(open ? fmt::format("{}级", ShownLevel(piece.PointList[slot])) : "未解锁");
+    tile.SetCorner(open ? fmt::format("{}级", ShownLevel(piece, slot)) : "未解锁");
     if (!open) tile.image().color = ui::kUnavailable;
     panel.SetNote("点击右上方的附魔槽以解锁或升级词缀");
   }
