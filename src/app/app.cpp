@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/closing.h"
 #include "app/consent.h"
 #include "app/loader.h"
 #include "app/scene.h"
@@ -22,6 +23,8 @@ App::App(const platform::Machine& machine, const core::Settings& settings, std::
   BuildSubsystemScenes();
   // As the last child the game's state outlasts every node that uses it.
   manage.BringToFront();
+
+  engine_.on_close_request = AskBeforeClosing;
 
   AskConsent(root.At("YSZC"), StartLoader);
 }

@@ -4,6 +4,7 @@
 #include "core/ui/confirm_dialog.h"
 #include "model/intake.h"
 #include "model/roster.h"
+#include "online/save/save.h"
 
 namespace app {
 
@@ -15,6 +16,7 @@ void StarGame() {
   model::RollDayDrops();
   model::SetNextRole();
   model::NewPubRole();
+  online::TakeAsSaved();  // Closing now loses nothing: the next start can begin it again.
   // A desktop grants access to files without asking, so OK only closes the notice.
   core::DeFineS(
       "接下来将试图获取访问您设备上媒体内容和文件的权限，以便于更好的进行游戏。（该内容仅在初次进行"

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/closing.h"
 #include "app/header.h"
 #include "app/manor_screen.h"
 #include "app/scenery/landscape.h"
@@ -118,6 +119,7 @@ void BuildScene(Node& root, const SceneButtons& buttons) {
   BuildRunningGame(root, buttons);
   BuildStart(root, buttons);
   BuildMessages(root);
+  BuildQuitQuestion(root);
 }
 
 void DropSplash() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -45,6 +46,10 @@ class Engine {
 
   void Quit() { quitting_ = true; }
   bool quitting() const { return quitting_; }
+  /// The player asks to close the window: `on_close_request` may ask first, and without it the
+  /// game quits.
+  void RequestClose() { on_close_request ? on_close_request() : Quit(); }
+  std::function<void()> on_close_request;
 
   /// Logs, once per path, that a sprite or sound does not exist.
   void NoteMissing(std::string_view path);

@@ -127,14 +127,28 @@ class NewDayEquip : public engine::Component {
 };
 
 constexpr engine::Template<NewDayEquip> kNewDayEquip{"PreFab/NewDayEquip"};
+/// The window of the announcements and of the quest log.
+constexpr std::string_view kTaskDetails = "PreFab/TaskDetails";
+
+/// Keeps the report out of sight until the window that it would cover has been closed.
+engine::Routine WaitBehind(engine::Node& report, engine::Handle<engine::Node> covered) {
+  report.SetActive(false);
+  while (covered) co_await engine::NextFrame{};
+  report.SetActive(true);
+}
 
 }  // namespace
 
 void ReportExpedition() {
   const int power = model::State().TXTeam.AllCP;
   if (power <= 0 || core::MainStory().StageNumber < kFirstReportStage) return;
-  kNewDayEquip.Instantiate(*Game().MiniGame)
-      .Set("在昨天你离开的时刻内，你的追随者外出探险获得了:" + GrantIncome(power));
+  NewDayEquip& report = kNewDayEquip.Instantiate(*Game().MiniGame);
+  report.Set("在昨天你离开的时刻内，你的追随者外出探险获得了:" + GrantIncome(power));
+  // The announcements that a load opens come first: over them the report would hide their text
+  // and their 关闭 until it is collected.
+  if (engine::Node* news = Game().MiniGame->Find(engine::InstanceName(kTaskDetails))) {
+    report.node().Start(WaitBehind(report.node(), engine::Handle<engine::Node>(*news)));
+  }
 }
 
 }  // namespace manor

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,8 @@ struct OnlineState {
 
   /// The save file that holds this game. Any other is somebody's progress and is never overwritten.
   std::string own_save_file;
+  /// What the game was when it was last saved or loaded, or began; none before it has begun.
+  std::optional<std::size_t> saved_progress;
 };
 
 OnlineState& State();

@@ -74,6 +74,7 @@ void Desktop::Run(engine::Engine& engine) {
   while (!engine.quitting() && !parts_->window.closed()) {
     const Clock::time_point now = Clock::now();
     parts_->window.Pump(engine.input());
+    if (parts_->window.TakeCloseRequest()) engine.RequestClose();
     parts_->account.Deliver();
     engine.Step(std::min(std::chrono::duration<float>(now - last).count(), engine::kLongestFrame));
     parts_->Show(engine);

@@ -21,7 +21,7 @@ class Desktop {
   ~Desktop();
 
   const Machine& machine() const;
-  /// Runs the game until it quits or the window is closed.
+  /// Runs the game until it quits. Closing the window asks it to (`Engine::RequestClose`).
   void Run(engine::Engine& engine);
 
  private:

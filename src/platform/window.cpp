@@ -30,6 +30,9 @@ void SetHints() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  // Closing the window is a request that the game may answer with a question. A quit from the
+  // system, such as a signal, still ends the program.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
 }
 
 void StartVideo() {
@@ -143,6 +146,7 @@ void Window::Handle(const SDL_Event& event, engine::Input& input) {
       break;
     case SDL_WINDOWEVENT:
       exposed_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) close_requested_ = true;
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         input.PointerLost();
         input.Compose({});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/services.h"
@@ -31,7 +32,10 @@ class Window : public engine::Clipboard, public engine::TextEntry {
   /// rest wait for the next frame, so that even after a stall the game sees every press, finds the
   /// pointer where it was released, and has answered one tap before it gets the next.
   void Pump(engine::Input& input);
+  /// The system ends the program.
   bool closed() const { return closed_; }
+  /// Whether the player has asked to close the window since the last call.
+  bool TakeCloseRequest() { return std::exchange(close_requested_, false); }
 
   /// The pixels on which the canvas lies; empty while the window is minimised.
   Area CanvasArea() const;
@@ -50,6 +54,7 @@ class Window : public engine::Clipboard, public engine::TextEntry {
 
   SDL_Window* window_ = nullptr;
   bool closed_ = false;
+  bool close_requested_ = false;
   bool exposed_ = true;
 };
 

@@ -1,4 +1,6 @@
+#include "core/hooks.h"
 #include "core/manage.h"
+#include "core/ui/panels.h"
 #include "manor/expedition_report.h"
 #include "model/intake.h"
 #include "model/roster.h"
@@ -41,6 +43,28 @@ class ExpeditionTest : public support::GameTest {
     return count;
   }
 };
+
+TEST_F(ExpeditionTest, ALoadShowsTheAnnouncementsBeforeTheReport) {
+  constexpr std::string_view kCloseNews = "TaskDetails(Clone)/BackGround/Back";
+  constexpr std::string_view kCollect = "NewDayEquip(Clone)/Speak/ChoseSpeak/0";
+  core::MainStory().SetStage(4);
+  const model::RolePtr role = model::NewRole(0, 0);
+  role->CP = 500;
+  team().Post(role, 0);
+  core::GameHooks().Save();
+  options.date = std::chrono::year(2026) / 3 / 4;
+  Launch();
+  LogIn();
+  Tap("StarPanle/LoadGame");
+  ASSERT_TRUE(RunUntil([] { return !core::IsShown(*game().StarP); }));
+  ASSERT_TRUE(Find("NewDayEquip(Clone)"));
+  EXPECT_TRUE(CanTap(kCloseNews));
+  EXPECT_FALSE(CanTap(kCollect));
+  Tap(kCloseNews);
+  EXPECT_TRUE(CanTap(kCollect));
+  Tap(kCollect);
+  EXPECT_FALSE(Find("NewDayEquip(Clone)"));
+}
 
 TEST_F(ExpeditionTest, ASlotTakesOnlyFreeFollowersOfItsKind) {
   Hire(ProfessionKind::Tank, "盾牌");

@@ -53,6 +53,7 @@ TEST_F(ConnectionTest, TheCloudSaveComesBackWholeAndStaysOutOfTheLog) {
   testing::internal::CaptureStderr();
   Connect();
   Tap("LoadYun");
+  Tap("Define/Define");
   EXPECT_TRUE(RunUntil([this] { return Sees("读取失败，未发现云存档"); }));
   EXPECT_TRUE(core::Game().star);
 
@@ -63,6 +64,7 @@ TEST_F(ConnectionTest, TheCloudSaveComesBackWholeAndStaysOutOfTheLog) {
   core::Game().Glod = 0;
   model::State().SoloRoleList.clear();
   Tap("LoadYun");
+  Tap("Define/Define");
   EXPECT_TRUE(RunUntil([this] { return Sees("云存档读取成功"); }));
   EXPECT_THAT(testing::internal::GetCapturedStderr(),
               testing::Not(testing::ContainsRegex("Glod|tester")));
@@ -73,6 +75,27 @@ TEST_F(ConnectionTest, TheCloudSaveComesBackWholeAndStaysOutOfTheLog) {
   EXPECT_TRUE(core::Game().star);
   EXPECT_FALSE(Waiting());
   EXPECT_FALSE(files().Exists(online::SaveFile()));
+}
+
+TEST_F(ConnectionTest, TheCloudSaveReplacesTheRunningGameOnlyOnceThePlayerSaysSo) {
+  core::Game().Glod = 4321;
+  StoreInCloud(online::SaveAdd());
+  core::Game().Glod = 5;
+  Connect();
+  Tap("Settings");
+  Tap("LoadYun");
+  EXPECT_TRUE(Sees("云端的存档将取代正在进行的游戏")) << Screen();
+  Tap("Define/Cancel");
+  Frames(30);
+  EXPECT_FALSE(online::Awaits(ClientType::Download));
+  EXPECT_EQ(core::Game().Glod, 5);
+  EXPECT_TRUE(core::Game().star);
+  EXPECT_FALSE(Waiting());
+
+  Tap("LoadYun");
+  Tap("Define/Define");
+  ASSERT_TRUE(RunUntil([this] { return Sees("云存档读取成功"); }));
+  EXPECT_EQ(core::Game().Glod, 4321);
 }
 
 TEST_F(ConnectionTest, ADamagedOrNewerCloudSaveChangesNothing) {

@@ -274,6 +274,7 @@ TEST_F(WorkshopTest, ASpecialSuccessorBringsItsAffixesAndALegendaryOneRefuses) {
 TEST_F(WorkshopTest, DustLevelsDouble) {
   for (const auto& [dust, level, text] : {std::tuple{9, -5, "9/10"},
                                           {10, -4, "0/20"},
+                                          {69, -3, "39/40"},
                                           {70, -2, "0/80"},
                                           {10229, 4, "5119/5120"},
                                           {10230, 5, "已满级"}}) {
@@ -295,16 +296,82 @@ TEST_F(WorkshopTest, EnchantingOpensSlotsInOrderAndFeedsThem) {
   EXPECT_TRUE(Sees("未达到解锁要求"));
 
   Tap("Slot0");
-  Tap("InlayBTN100");
-  EXPECT_TRUE(Sees("等级：3　进度：31/80")) << Screen();
-  EXPECT_FALSE(CanTap("InlayBTN10"));
   Act();
+  Tap("InlayBTN100");
+  EXPECT_TRUE(Sees("等级：3　进度：32/80")) << Screen();
+  EXPECT_FALSE(CanTap("InlayBTN10"));
   Act();
   EXPECT_EQ(dust.GetValue(), 1) << "the last dust is never taken";
   Tap("Slot1");
   Act();
   EXPECT_THAT(fang->SlotPointList, ElementsAre(102, 1));
   EXPECT_THAT(AffixLevels(fang->PointList), ElementsAre(-2, -5, testing::_, testing::_));
+}
+
+TEST_F(WorkshopTest, ASlotShowsTheLevelAndTheProgressOfItsDustAlone) {
+  struct Row {
+    int dust;
+    const char* corner;
+    const char* shown;  ///< Level and progress.
+    const char* action;
+  };
+  const std::vector<Row> rows = {{9, "0级", "等级：0　进度：9/10", "升级"},
+                                 {10, "1级", "等级：1　进度：0/20", "升级"},
+                                 {69, "2级", "等级：2　进度：39/40", "升级"},
+                                 {70, "3级", "等级：3　进度：0/80", "升级"},
+                                 {10229, "9级", "等级：9　进度：5119/5120", "升级"},
+                                 {10230, "10级", "等级：10　进度：已满级", "满级"}};
+  const auto sees_exactly = [this](std::string_view text) {
+    return std::ranges::any_of(Texts(), [text](const auto& seen) { return seen.text == text; });
+  };
+  std::vector<PiecePtr> pieces;
+  for (const Row& row : rows) {
+    const PiecePtr fang = StoredLegendary(1);
+    ASSERT_FALSE(OpenSlot(*fang, 0));
+    fang->SlotPointList[0] = static_cast<std::int16_t>(row.dust);
+    // Stored levels that disagree with the dust, as a level-up or an outside record leaves them.
+    fang->PointList[0].PointLevel = static_cast<std::int8_t>(row.dust < 10230 ? 5 : -5);
+    fang->Recompute();
+    pieces.push_back(fang);
+  }
+  core::RawItem(DustID(pieces[0]->PointList[0].PointId)).SetValue(50);
+  Begin("EnchantBTN");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(rows[i].dust);
+    TapListed(static_cast<int>(i));
+    EXPECT_TRUE(sees_exactly(rows[i].corner)) << Screen();
+    Tap("Slot0");
+    EXPECT_TRUE(Sees(rows[i].shown)) << Screen();
+    EXPECT_TRUE(Sees(rows[i].action));
+    Act();
+  }
+  EXPECT_EQ(pieces[0]->SlotPointList[0], 10) << "a feed on a level beyond the dust";
+  EXPECT_EQ(pieces[0]->PointList[0].PointLevel, 5) << "which keeps the level";
+  EXPECT_EQ(pieces.back()->SlotPointList[0], 10230) << "none on dust at the top";
+  EXPECT_TRUE(Sees("该词缀已经满级"));
+}
+
+TEST_F(WorkshopTest, OnlyAFeedOffersTheLargerFeeds) {
+  const PiecePtr fang = StoredLegendary(2);
+  core::RawItem(DustID(fang->Template().PointIdList[0])).SetValue(500);
+  const auto offers_larger_feeds = [this] { return CanTap("InlayBTN10") || CanTap("InlayBTN100"); };
+  Begin("EnchantBTN");
+  Tap("Slot0");
+  EXPECT_FALSE(offers_larger_feeds()) << "the opening's preview";
+  Act();
+  EXPECT_TRUE(Sees("(等级：0)")) << Screen();
+  EXPECT_FALSE(Sees("进度"));
+  EXPECT_FALSE(offers_larger_feeds()) << "the opening";
+  Act();
+  EXPECT_TRUE(Sees("(等级：0　进度：2/10)")) << Screen();
+  EXPECT_TRUE(CanTap("InlayBTN10") && CanTap("InlayBTN100")) << "a feed";
+  Tap("Slot0");
+  EXPECT_FALSE(offers_larger_feeds()) << "the feed's preview";
+  Tap("InlayBTN");
+  Tap("InlayBTN10");
+  EXPECT_EQ(fang->SlotPointList[0], 13);
+  TapListed(0);
+  EXPECT_FALSE(offers_larger_feeds()) << "choosing the piece again";
 }
 
 TEST_F(WorkshopTest, EnchantGearKeepsItsOwnAffixesAndNeverLosesALevelToFeeding) {

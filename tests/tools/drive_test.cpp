@@ -48,4 +48,14 @@ TEST(DriveTest, ASaveThatIsNotWrittenIsAnError) {
   ExpectRefusal(game, "save", "can't be written");
 }
 
+TEST(DriveTest, ClosingSaysWhetherTheGameQuitsOrAsksFirst) {
+  harness::Game game;
+  ASSERT_EQ(drive::Execute(game, "start"), kOk);
+  ASSERT_EQ(drive::Execute(game, "party 5"), kOk);
+  EXPECT_EQ(drive::Execute(game, "close"), R"({"ok":true,"quits":false})");
+  ASSERT_EQ(drive::Execute(game, "tap QuitCanvas/Define/Cancel"), kOk);
+  ASSERT_EQ(drive::Execute(game, "save"), kOk);
+  EXPECT_EQ(drive::Execute(game, "close"), R"({"ok":true,"quits":true})");
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "drive/commands.h"
+#include "engine/engine.h"
 #include "engine/json.h"
 #include "harness/contact_sheet.h"
 
@@ -142,9 +143,17 @@ Reply Clipboard(Game& game, std::string_view text) {
   return {"clipboard", Quoted(game.machine().clipboard)};
 }
 
+/// As the window's close button: the game quits, or asks first.
+Reply Close(Game& game, std::string_view) {
+  engine::Current().RequestClose();
+  game.Frames();
+  return {"quits", engine::Current().quitting() ? "true" : "false"};
+}
+
 constexpr Command kCommands[] = {
     {"start", "- through consent, login and loading into the manor", Do<&Game::Start>},
     {"restart", "- close without saving, and start on the same files", Do<&Game::Restart>},
+    {"close", "- the window's close button: the game quits or asks first", Close},
     {"frames", "N - let N thirtieths of a second pass", Frames},
     {"tap", "PATH - a node's whole path, or its last names", Act<&Player::Tap>},
     {"tap-text", "TEXT", Act<&Player::TapText>},

@@ -76,6 +76,8 @@ void ConfirmDialog::Show(std::string text, engine::Action on_ok, bool can_cancel
   XianShi(*group_);
 }
 
+void ConfirmDialog::SetOkLabel(std::string label) { ui::SetLabel(*ok_, std::move(label)); }
+
 void ConfirmDialog::Close() {
   YinCanging(*group_);
   ok_->RemoveAllListeners();

@@ -26,6 +26,8 @@ class ConfirmDialog : public engine::Component {
  public:
   void Show(std::string text, engine::Action on_ok, bool can_cancel);
   void SetOnCancel(engine::Action action) { on_cancel_ = std::move(action); }
+  /// "确定" unless told otherwise.
+  void SetOkLabel(std::string label);
   /// Closes it without touching the field-event queue.
   void Close();
 

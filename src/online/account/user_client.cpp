@@ -124,7 +124,8 @@ void UserClient::BuildServices(Node& card) {
   ui::AddIconButton(card, "Email", {-280, y, 240, 180}, "Account/Mail", "邮箱",
                     [this] { Email(); });
   ui::AddIconButton(card, "SaveYun", {0, y, 240, 180}, "Account/Upload", "上传云存档", YunCunDang);
-  ui::AddIconButton(card, "LoadYun", {280, y, 240, 180}, "Account/Download", "读取云存档", LoadYun);
+  ui::AddIconButton(card, "LoadYun", {280, y, 240, 180}, "Account/Download", "读取云存档",
+                    AskToLoadYun);
 }
 
 void UserClient::Set() {

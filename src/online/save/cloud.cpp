@@ -19,6 +19,8 @@ namespace {
 using core::Game;
 
 constexpr const char* kDownloading = "云存档下载中...";
+constexpr const char* kReplaceTheGame =
+    "云端的存档将取代正在进行的游戏，下次保存时也会覆盖本机的存档。确定要读取云存档吗？";
 constexpr float kPointSeconds = 3;
 
 struct Download {
@@ -92,6 +94,13 @@ void LoadYun() {
   if (!MayTransfer()) return;
   CurrentDownload() = {.running = true, .clock_ran = std::exchange(Game().star, false)};
   GetNet({ClientType::Download, Game().PlayerID, Game().TapID}, kDownloading);
+}
+
+void AskToLoadYun() {
+  if (!MayTransfer()) return;
+  // Before a game has begun there is none to lose, and the save file is kept aside.
+  if (!Game().star) return LoadYun();
+  core::Confirm(kReplaceTheGame, LoadYun);
 }
 
 void OnCloudMessage(InPut message) {

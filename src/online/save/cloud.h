@@ -12,6 +12,8 @@ namespace online {
 void YunCunDang();
 /// Downloads the copy and applies it over the running game. The save file is not written.
 void LoadYun();
+/// The download button: asks first whether the copy may replace the game that is running.
+void AskToLoadYun();
 
 // For the connection.
 

@@ -72,8 +72,9 @@ SaveLoad GatherSave() {
   return record;
 }
 
-std::string SaveAdd() {
-  const SaveLoad record = GatherSave();
+std::string SaveAdd() { return SaveAdd(GatherSave()); }
+
+std::string SaveAdd(const SaveLoad& record) {
   return engine::ToJson(record, engine::JsonStyle::kPretty, ExpectedSize(record));
 }
 

@@ -12,6 +12,8 @@ namespace online {
 SaveLoad GatherSave();
 /// The running game as the record's JSON.
 std::string SaveAdd();
+/// A record's JSON, as the save file and the cloud hold it.
+std::string SaveAdd(const SaveLoad& record);
 
 /// A record from outside the game.
 struct ParsedSave {
@@ -40,5 +42,13 @@ struct LoadResult {
 
 /// Applies the save file of `SaveTapID`. One that is refused is kept aside.
 LoadResult LoadSaved(const platform::DataDir& data);
+
+/// Whether closing now would lose progress: whether the game differs from what it was when it was
+/// last saved, loaded or begun, leaving aside the hour and the weather. False before it has begun.
+bool HasUnsavedProgress();
+/// Counts the running game as saved: nothing of it is lost on closing.
+void TakeAsSaved();
+/// The same with the record that has just been written or applied.
+void TakeAsSaved(SaveLoad record);
 
 }  // namespace online

@@ -49,12 +49,14 @@ std::string SaveFile() { return platform::DataDir::InAccount(core::Game().SaveTa
 
 bool Save(const platform::DataDir& data) {
   const std::string file = SaveFile();
-  const std::string content = SavePasswprd(SaveAdd());
+  SaveLoad record = GatherSave();
+  const std::string content = SavePasswprd(SaveAdd(record));
   if (!MakeRoom(data, file) || !data.Write(file, content)) {
     core::NewPoint("<color=red>保存失败，请检查存储空间</color>", 5);
     return false;
   }
   State().own_save_file = file;
+  TakeAsSaved(std::move(record));
   core::NewPoint("保存成功", 1);
   return true;
 }
@@ -70,6 +72,7 @@ LoadResult LoadSaved(const platform::DataDir& data) {
   if (parsed.record->TapID != core::Game().SaveTapID) return Refuse(data, file, kForeign);
   LoadSet(*std::move(parsed.record));
   State().own_save_file = file;
+  TakeAsSaved();
   return {.loaded = true};
 }
 

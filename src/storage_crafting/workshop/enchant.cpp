@@ -68,14 +68,15 @@ Refusal OpenSlot(SoloEquipment& piece, int slot) {
 Refusal PointLevelUp(SoloEquipment& piece, int slot, int amount) {
   if (!IsSlotOpen(piece, slot)) return "未达到解锁要求";
   model::SoloEquipmentPoint& affix = piece.PointList[slot];
-  if (affix.PointLevel >= model::kTopAffixLevel) return "该词缀已经满级";
+  std::int16_t& fed = piece.SlotPointList[slot];
+  // The dust decides, as the slot shows it, even where a level-up has raised the affix beyond it.
+  if (ProgressOf(fed).level >= model::kTopAffixLevel) return "该词缀已经满级";
   core::Item& dust = core::RawItem(DustID(affix.PointId));
   if (dust.GetValue() <= amount) return "【" + dust.ItemName + "】不足";
 
   dust.Change(-amount);
-  std::int16_t& fed = piece.SlotPointList[slot];
   fed = engine::Saturate<std::int16_t>(fed + amount);
-  // A level-up may have taken the affix beyond its dust.
+  // Feeding never takes away a level that a level-up gave.
   affix.PointLevel = std::max(affix.PointLevel, static_cast<std::int8_t>(ProgressOf(fed).level));
   piece.Recompute();
   return {};

@@ -17,50 +17,78 @@ using model::SoloEquipment;
 
 constexpr std::array kBulkFeeds = {10, 100};
 
+/// The level of a slot's affix as its dust gives it: what a feed writes.
+int DustLevel(const SoloEquipment& piece, int slot) {
+  return ProgressOf(piece.SlotPointList.at(slot)).level;
+}
+
 /// The player sees affix levels as 0 to 10.
-int ShownLevel(const model::SoloEquipmentPoint& affix) {
-  return affix.PointLevel - model::kLowestAffixLevel;
+int ShownLevel(const SoloEquipment& piece, int slot) {
+  return DustLevel(piece, slot) - model::kLowestAffixLevel;
 }
 
 core::Goods DustGoods(const SoloEquipment& piece, int slot) {
   return core::GoodsOf(core::ItemKind::Raw, DustID(SlotAffix(piece, slot)));
 }
 
-void PreviewFeed(RuneWorkshop& panel, int slot);
+/// Feeds `amount` of dust into a slot.
+engine::Action Feed(RuneWorkshop& panel, int slot, int amount);
 
-/// Follows a change of a slot: redraws the piece and keeps the slot in hand.
-void ShowChanged(RuneWorkshop& panel, int slot) {
-  panel.Set(panel.target());
-  panel.list().Redraw();
-  PreviewFeed(panel, slot);
-}
-
-void OfferFeeds(RuneWorkshop& panel, int slot, std::int64_t dust_held) {
-  const auto feed = [&panel, slot](int amount) {
-    return [&panel, slot, amount] {
-      if (Worked(PointLevelUp(*panel.target(), slot, amount))) ShowChanged(panel, slot);
-    };
-  };
-  if (panel.target()->PointList[slot].PointLevel >= model::kTopAffixLevel) {
-    return panel.ShowAction("满级", feed(1));
-  }
-  panel.ShowAction("升级", feed(1));
-  for (int i = 0; i < static_cast<int>(kBulkFeeds.size()); ++i) {
-    if (dust_held > kBulkFeeds[i]) panel.ShowBulkFeed(i, feed(kBulkFeeds[i]));
-  }
-}
-
-void PreviewFeed(RuneWorkshop& panel, int slot) {
+/// Lights the slot and writes its affix with the level and the progress of its dust.
+void DescribeFeed(RuneWorkshop& panel, int slot) {
   const SoloEquipment& piece = *panel.target();
   const model::SoloEquipmentPoint& affix = piece.PointList.at(slot);
   const core::Goods dust = DustGoods(piece, slot);
   panel.MarkSlot(slot);
   panel.SetText(fmt::format("{0}\n\n<b>升级词缀：{1}(等级：{2}　进度：{3})</b>",
                             PlainAffixText(piece.PointList, piece), PlainAffixText({affix}, piece),
-                            ShownLevel(affix), SlotValue(piece.SlotPointList[slot])));
+                            ShownLevel(piece, slot), SlotValue(piece.SlotPointList[slot])));
   panel.SetNote(fmt::format("消耗【{}】（拥有{}，须留下至少1个）", dust.name, dust.held));
+}
+
+/// The action button: a feed of one, or the word that the affix is at its top.
+void OfferFeed(RuneWorkshop& panel, int slot) {
+  const bool top = DustLevel(*panel.target(), slot) >= model::kTopAffixLevel;
+  panel.ShowAction(top ? "满级" : "升级", Feed(panel, slot, 1));
+}
+
+void PreviewFeed(RuneWorkshop& panel, int slot) {
+  DescribeFeed(panel, slot);
   panel.HideActions();
-  OfferFeeds(panel, slot, dust.held);
+  OfferFeed(panel, slot);
+}
+
+/// After a feed the two larger feeds come too, as far as the dust in stock goes.
+void ShowFed(RuneWorkshop& panel, int slot) {
+  panel.Set(panel.target());
+  panel.list().Redraw();
+  DescribeFeed(panel, slot);
+  OfferFeed(panel, slot);
+  if (DustLevel(*panel.target(), slot) >= model::kTopAffixLevel) return;
+  const std::int64_t held = DustGoods(*panel.target(), slot).held;
+  for (int i = 0; i < static_cast<int>(kBulkFeeds.size()); ++i) {
+    if (held > kBulkFeeds[i]) panel.ShowBulkFeed(i, Feed(panel, slot, kBulkFeeds[i]));
+  }
+}
+
+engine::Action Feed(RuneWorkshop& panel, int slot, int amount) {
+  return [&panel, slot, amount] {
+    if (Worked(PointLevelUp(*panel.target(), slot, amount))) ShowFed(panel, slot);
+  };
+}
+
+void ShowOpened(RuneWorkshop& panel, int slot) {
+  panel.Set(panel.target());
+  panel.list().Redraw();
+  const SoloEquipment& piece = *panel.target();
+  const model::SoloEquipmentPoint& affix = piece.PointList.at(slot);
+  const core::Goods dust = DustGoods(piece, slot);
+  panel.MarkSlot(slot);
+  panel.SetText(fmt::format("{0}\n\n<b>升级词缀：{1}(等级：{2})</b>",
+                            PlainAffixText(piece.PointList, piece), PlainAffixText({affix}, piece),
+                            ShownLevel(piece, slot)));
+  panel.SetNote(fmt::format("消耗【{}】（拥有{}，须留下至少1个）", dust.name, dust.held));
+  panel.ShowAction("升级", Feed(panel, slot, 1));
 }
 
 void PreviewOpening(RuneWorkshop& panel, int slot) {
@@ -71,7 +99,7 @@ void PreviewOpening(RuneWorkshop& panel, int slot) {
   panel.SetNote("解锁不消耗任何材料");
   panel.HideActions();
   panel.ShowAction("解锁", [&panel, slot] {
-    if (Worked(OpenSlot(*panel.target(), slot))) ShowChanged(panel, slot);
+    if (Worked(OpenSlot(*panel.target(), slot))) ShowOpened(panel, slot);
   });
 }
 
@@ -85,7 +113,7 @@ void DrawDustSlots(RuneWorkshop& panel) {
     ui::Tile& tile = panel.ShowSlot(slot, DustGoods(piece, slot).sprite, [&panel, slot, open] {
       open ? PreviewFeed(panel, slot) : PreviewOpening(panel, slot);
     });
-    tile.SetCorner(open ? fmt::format("{}级", ShownLevel(piece.PointList[slot])) : "未解锁");
+    tile.SetCorner(open ? fmt::format("{}级", ShownLevel(piece, slot)) : "未解锁");
     if (!open) tile.image().color = ui::kUnavailable;
     panel.SetNote("点击右上方的附魔槽以解锁或升级词缀");
   }
