@@ -35,22 +35,35 @@ constexpr Tab kTabs[] = {
 
 // In the window.
 constexpr Rect kWindow{0, -55, 1050, 1780};
-constexpr Rect kDetail{0, 165, 990, 950};
-constexpr Rect kList{0, -530, 990, 410};
 constexpr float kTabsY = 702;
 constexpr float kButtonsY = -810;
+/// The detail and the list under it share what lies between the tabs and the buttons.
+constexpr float kPanesTop = 640;
+constexpr float kPanesBottom = -735;
+constexpr float kPanesWidth = 990;
+constexpr float kPaneGap = 15;
+constexpr float kListInset = 10;
+constexpr float kRowPitch = 110;
+/// Whole rows of the list beside a detail that needs its room, and beside one that needs little.
+constexpr int kRowsUnderText = 3;
+constexpr int kRowsUnderPicture = 6;
 
-// In the detail.
+// In a detail that needs little room: a picture and a line or a few.
+constexpr Rect kSmallEmblem{0, 90, 250, 250};
+constexpr Rect kSmallHint{0, -130, 900, 120};
+constexpr Rect kSmallMapTitle{0, 280, 900, 80};
+constexpr Rect kSmallMap{0, -50, 950, 540};
+constexpr Rect kSmallPortrait{0, 190, 250, 250};
+constexpr Rect kTextUnderSmallPortrait{0, -130, 960, 360};
+constexpr Rect kSmallWholeText{0, 0, 960, 650};
+
+// In a detail that needs its room.
 constexpr Rect kWholeText{0, 0, 960, 920};
 constexpr Rect kPortrait{0, 330, 250, 250};
 constexpr Rect kTextUnderPortrait{0, -135, 960, 650};
 constexpr Rect kSidePicture{-285, 260, 390, 400};
 constexpr Rect kSideText{200, 260, 570, 400};
 constexpr Rect kMarkedMap{0, -208, 960, 510};
-constexpr Rect kMapTitle{0, 410, 900, 80};
-constexpr Rect kLargeMap{0, -50, 950, 810};
-constexpr Rect kEmblem{0, 110, 250, 250};
-constexpr Rect kHint{0, -110, 900, 120};
 
 void AddPortrait(Node& parent, const Rect& place, const Detail& detail) {
   const float side = std::min({place.w, place.h, kPortrait.w});
@@ -97,11 +110,12 @@ class AtlasContest : public engine::Component {
                                             tab.label, [this, &tab] { OpenTab(tab); }));
       x += kPitch;
     }
-    detail_ = &ui::AddPanel(window, "Detail", kDetail, ui::kWell);
-    Node& well = ui::AddPanel(window, "List", kList, ui::kWell);
-    list_ = &ui::AddGrid(well, "Mask", well.LocalRect().Inset(10), 2, 110, "Panle");
-    empty_note_ =
-        &ui::AddLabel(well, "Empty", well.LocalRect(), "请先在上方选择一个分类", ui::kNote);
+    detail_ = &ui::AddPanel(window, "Detail", {}, ui::kWell);
+    well_ = &ui::AddPanel(window, "List", {}, ui::kWell);
+    list_ = &ui::AddGrid(*well_, "Mask", {0, 0, kPanesWidth - 2 * kListInset, kRowPitch}, 2,
+                         kRowPitch, "Panle");
+    empty_note_ = &ui::AddLabel(*well_, "Empty", {}, "请先在上方选择一个分类", ui::kNote);
+    Arrange(kRowsUnderText);
     up_ = &ui::AddButton(window, "UpBTN", ui::ButtonAt(-200, kButtonsY), "上一级",
                          [this] { OpenTab(*tab_); });
     up_->interactable = false;
@@ -171,18 +185,54 @@ class AtlasContest : public engine::Component {
     } else {
       chosen_ = index;
       list_->Refresh();
+      ShowRowOf(index);
     }
   }
 
-  void ShowDetail(const Detail& detail) {
+  /// Gives the list `rows` whole rows and the detail the rest.
+  void Arrange(int rows) {
     detail_->DestroyChildren();
+    if (rows == rows_) return;
+    rows_ = rows;
+    const float list_height = static_cast<float>(rows) * kRowPitch + 2 * kListInset;
+    const float detail_height = kPanesTop - kPanesBottom - kPaneGap - list_height;
+    detail_->Place({0, kPanesTop - detail_height / 2, kPanesWidth, detail_height});
+    well_->Place({0, kPanesBottom + list_height / 2, kPanesWidth, list_height});
+    list_->view().node().Place(well_->LocalRect().Inset(kListInset));
+    empty_note_->node().Place(well_->LocalRect());
+    list_->Refresh();
+  }
+
+  void ShowDetail(const Detail& detail) {
+    if (!ShowSmallDetail(detail)) ShowLargeDetail(detail);
+  }
+
+  /// Shows a detail of a picture and a line or a few, or of a short text, above a long list; false
+  /// when it needs more room than that.
+  bool ShowSmallDetail(const Detail& detail) {
     if (detail.text.empty()) {
-      AddPortrait(*detail_, kEmblem, {.sprite = tab_->emblem});
-      ui::AddLabel(*detail_, "Hint", kHint, tab_->about, ui::kBody.In(ui::kInkDim));
+      Arrange(kRowsUnderPicture);
+      AddPortrait(*detail_, kSmallEmblem, {.sprite = tab_->emblem});
+      ui::AddLabel(*detail_, "Hint", kSmallHint, tab_->about, ui::kBody.In(ui::kInkDim));
     } else if (detail.map && detail.positions.empty()) {
-      ui::AddLabel(*detail_, "ContestText", kMapTitle, detail.text, ui::kTitle);
-      AddMap(kLargeMap, detail);
-    } else if (detail.map) {
+      Arrange(kRowsUnderPicture);
+      ui::AddLabel(*detail_, "ContestText", kSmallMapTitle, detail.text, ui::kTitle);
+      AddMap(kSmallMap, detail);
+    } else if (!detail.map) {
+      Arrange(kRowsUnderPicture);
+      const bool pictured = !detail.sprite.empty();
+      if (pictured) AddPortrait(*detail_, kSmallPortrait, detail);
+      const Rect place = pictured ? kTextUnderSmallPortrait : kSmallWholeText;
+      return AddText(place, detail, ui::kBody).PreferredSize().y <= place.h;
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  void ShowLargeDetail(const Detail& detail) {
+    Arrange(kRowsUnderText);
+    if (detail.map) {
       if (detail.team) AddFormation(*detail_, kSidePicture, *detail.team);
       if (!detail.sprite.empty()) AddPortrait(*detail_, kSidePicture, detail);
       AddText(kSideText, detail, ui::kSmall);
@@ -195,8 +245,18 @@ class AtlasContest : public engine::Component {
     }
   }
 
-  void AddText(const Rect& place, const Detail& detail, const ui::TextStyle& style) {
-    ui::AddScrollText(*detail_, "Page", place, detail.text, style, ui::Align::kLeft, "ContestText");
+  /// Scrolls the list as little as shows the whole row of entry `index`.
+  void ShowRowOf(int index) {
+    engine::ScrollView& view = list_->view();
+    const float top = static_cast<float>(index / 2) * kRowPitch;
+    const float height = view.node().size.y;
+    if (top < view.offset()) view.ScrollTo(top);
+    if (top + kRowPitch > view.offset() + height) view.ScrollTo(top + kRowPitch - height);
+  }
+
+  engine::Text& AddText(const Rect& place, const Detail& detail, const ui::TextStyle& style) {
+    return ui::AddScrollText(*detail_, "Page", place, detail.text, style, ui::Align::kLeft,
+                             "ContestText");
   }
 
   void AddMap(const Rect& place, const Detail& detail) {
@@ -220,11 +280,14 @@ class AtlasContest : public engine::Component {
 
   std::vector<engine::Button*> tab_buttons_;
   Node* detail_ = nullptr;
+  Node* well_ = nullptr;
   engine::GridView* list_ = nullptr;
   engine::Text* empty_note_ = nullptr;
   engine::Button* up_ = nullptr;
 
   const Tab* tab_ = nullptr;
+  /// The whole rows that the list shows now.
+  int rows_ = 0;
   Entries entries_;
   int chosen_ = -1;
   /// The map composed last, kept so that going through its events does not draw it anew.

@@ -43,6 +43,7 @@ class Image : public Component {
   const std::string& sprite() const { return sprite_; }
   void SetIllustration(std::shared_ptr<const Illustration> illustration);
   bool illustrated() const { return illustration_ != nullptr; }
+  const Illustration* illustration() const { return illustration_.get(); }
 
   void Paint(Painter& painter) const override;
 

@@ -31,19 +31,24 @@ float TopEdge(const Rect& box, float height, VAlign align) {
 
 const Text::Fitted& Text::Fit() const {
   const Vec2 box = node().size;
-  if (fitted_.size == style.size && fitted_.box == box && fitted_.text == text) return fitted_;
-  fitted_ = {text, style.size, box};
+  if (fitted_.size == style.size && fitted_.box == box && fitted_.text == text &&
+      fitted_.hang_items == hang_items) {
+    return fitted_;
+  }
+  fitted_ = {text, style.size, box, hang_items};
   for (const float shrink : kShrinkSteps) {
     fitted_.shrink = shrink;
-    fitted_.layout =
-        LayOutText(text, style.size, LimitOf(box.x) / shrink, Current().services().fonts);
+    fitted_.layout = LayOutText(text, style.size, LimitOf(box.x) / shrink,
+                                Current().services().fonts, hang_items);
     if (fitted_.layout.size.y * shrink <= LimitOf(box.y)) break;
   }
   return fitted_;
 }
 
 Vec2 Text::PreferredSize() const {
-  return LayOutText(text, style.size, LimitOf(node().size.x), Current().services().fonts).size;
+  return LayOutText(text, style.size, LimitOf(node().size.x), Current().services().fonts,
+                    hang_items)
+      .size;
 }
 
 Rect Text::InkRect() const {

@@ -34,6 +34,8 @@ class Text : public Component {
   TextStyle style;
   Align align;
   VAlign valign = VAlign::kMiddle;
+  /// Numbered items hang under their text.
+  bool hang_items = false;
 
   /// The room that the text needs at its full size when wrapped at the node's width.
   Vec2 PreferredSize() const;
@@ -49,6 +51,7 @@ class Text : public Component {
     std::string text;
     float size = -1;
     Vec2 box;
+    bool hang_items = false;
     TextLayout layout;
     float shrink = 1;
   };

@@ -1,7 +1,11 @@
 #include "manor/interiors.h"
 
+#include <optional>
+
+#include "core/manage.h"
 #include "core/ui/building_panel.h"
 #include "core/ui/drawing.h"
+#include "core/ui/sky.h"
 #include "core/ui/widgets.h"
 
 namespace manor {
@@ -57,11 +61,15 @@ void DrawPillar(Drawing& drawing) {
   drawing.Block({0, 496}, {92, 36}, stone);
 }
 
-void DrawWindow(Drawing& drawing) {
+/// An arched window onto the sky of the time of day.
+void DrawWindow(Drawing& drawing, const ui::Sky& sky) {
   const Color lead = kPillar.Shaded(0.4f);
-  drawing.Glow({0, 130}, 210, Color::Hex(0xbfe0ff, 0.28f));
+  drawing.Glow({0, 130}, 210, sky.horizon.WithAlpha(sky.starry ? 0.12f : 0.28f));
   drawing.Arch({0, -12}, {136, 304}, Wash::Solid(kPillar).Outlined());
-  drawing.Arch({0, 0}, {108, 278}, Wash(Color::Hex(0x6fa8e8), Color::Hex(0xe4f2ff)).Outlined());
+  drawing.Arch({0, 0}, {108, 278}, Wash(sky.zenith, sky.horizon).Outlined());
+  for (const ui::Vec2 star : ui::Points{{-30, 236}, {24, 196}, {-18, 120}, {30, 60}}) {
+    if (sky.starry) drawing.Disc(star, 3, Wash(engine::kWhite.WithAlpha(0.8f)).Shining());
+  }
   drawing.Line({{0, 0}, {0, 276}}, 5, lead);
   for (const float y : {76.f, 152.f, 224.f}) drawing.Line({{-54, y}, {54, y}}, 5, lead);
 }
@@ -152,23 +160,45 @@ void Hang(engine::Node& content, const Drawing& drawing, const ui::Rect& place =
              {.border = ui::kLine, .border_width = 5, .radius = 8});
 }
 
-}  // namespace
-
-void AddHallInterior(engine::Node& content) {
+/// The council hall, its windows onto the sky of `time`.
+std::shared_ptr<const engine::Illustration> HallPicture(core::TimeSlot time) {
   Drawing drawing(kRoom, engine::kWhite);
   DrawRoom(drawing, Color::Hex(0x5a6480), Color::Hex(0x454a5e));
   drawing.Polygon(
       {{-90, kWallFoot}, {90, kWallFoot}, {250, kRoom.bottom()}, {-250, kRoom.bottom()}},
       {kCloth.Shaded(0.85f), kCloth.Shaded(0.2f)});
   DrawDais(drawing, 400);
+  const ui::Sky& sky = ui::SkyAt(time);
   for (const float side : {-1.f, 1.f}) {
-    drawing.Inset({side * 305, 350}, 1, DrawWindow);
+    drawing.Inset({side * 305, 350}, 1, [&sky](Drawing& window) { DrawWindow(window, sky); });
     drawing.Inset({side * 160, 660}, 1, DrawBanner);
     drawing.Inset({side * 440, kWallFoot - 22}, 1, DrawPillar);
     drawing.Inset({side * 265, kWallFoot - 70}, 0.9f, DrawBrazier);
   }
   drawing.Inset({0, kWallFoot + 28}, 1, DrawThrone);
-  Hang(content, drawing);
+  return drawing.Finish();
+}
+
+/// Draws the hall anew whenever the time of day changes, as the manor outside does.
+class HallDaylight : public engine::Behaviour {
+ public:
+  void OnAttach() override { Update(0); }
+  void Update(float /*frame_time*/) override {
+    const core::TimeSlot now = core::TimeSlotAt(core::Game().MapHour);
+    if (now == drawn_) return;
+    drawn_ = now;
+    node().Get<engine::Image>()->SetIllustration(HallPicture(now));
+  }
+
+ private:
+  std::optional<core::TimeSlot> drawn_;
+};
+
+}  // namespace
+
+void AddHallInterior(engine::Node& content) {
+  Hang(content, Drawing(kRoom, engine::kWhite));
+  content.At("Interior").Add<HallDaylight>();
 }
 
 void AddTavernInterior(engine::Node& content) {

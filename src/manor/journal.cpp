@@ -163,6 +163,11 @@ void GongGaoBTN() {
   }
   TaskDetails& window = kTaskDetails.Instantiate(*core::Game().MiniGame);
   window.panel().At<engine::Text>("Title").text = "公告";
+  window.panel()
+      .At<engine::ScrollView>("DataMask")
+      .content()
+      .At<engine::Text>("TaskData")
+      .hang_items = true;
   window.List(std::move(pages), "暂无公告");
 }
 

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "atlas/entries.h"
 #include "online/save/save.h"
 #include "support/game_test.h"
@@ -139,6 +141,42 @@ TEST_F(AtlasTest, EveryEventOfEveryMapShowsAPictureOfItAndItsMarkersOnTheMap) {
       }
     }
   }
+}
+
+TEST_F(AtlasTest, TheListShowsWholeRowsAndMoreOfThemUnderALittleDetail) {
+  constexpr float kRow = 110;
+  // How many rows the list shows; fails unless its view ends at a row's edge, inside its well,
+  // under the detail.
+  const auto rows = [this](const std::string& where) {
+    const engine::Rect view = Find("List/Mask")->CanvasRect();
+    const engine::Rect well = Find("BackGround/List")->CanvasRect();
+    const engine::Rect detail = Find("BackGround/Detail")->CanvasRect();
+    EXPECT_FLOAT_EQ(std::fmod(view.h, kRow), 0) << where;
+    EXPECT_TRUE(well.Contains(view.center()) && view.h < well.h) << where;
+    EXPECT_LT(well.top(), detail.bottom()) << where;
+    return static_cast<int>(std::lround(view.h / kRow));
+  };
+  Tap("Atlas");
+  EXPECT_EQ(rows("contents"), 3);
+  Tap("EnemyBTN");
+  EXPECT_EQ(rows("the enemy tab"), 6);
+  Tap("Entry0");
+  EXPECT_EQ(rows("a map of the enemy tab"), 6);
+  Tap("MapBTN");
+  Tap("Entry3");
+  EXPECT_EQ(rows("a map of the map tab"), 6);
+
+  // A detail of a long text takes the room, and the list keeps the chosen row in view.
+  Tap("ShuoMingBTN");
+  const int last = static_cast<int>(ShuoMingBTN().size()) - 1;
+  ASSERT_GE(last, 7);
+  ScrollTo(fmt::format("Entry{}", last));
+  Tap(fmt::format("Entry{}", last));
+  EXPECT_EQ(rows("a help text"), 3);
+  const engine::Rect view = Find("List/Mask")->CanvasRect();
+  const engine::Rect chosen = Find(fmt::format("Entry{}", last))->CanvasRect();
+  EXPECT_GE(chosen.bottom(), view.bottom() - 1);
+  EXPECT_LE(chosen.top(), view.top() + 1);
 }
 
 }  // namespace

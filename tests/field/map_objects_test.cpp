@@ -232,5 +232,26 @@ TEST_F(MapObjects, CrowdedMarkersKeepTheirCaptionsApart) {
   }
 }
 
+TEST_F(MapObjects, ThePartyMarkerHidesNoCaption) {
+  // Neighbours on every side of the party, two of them with captions wider than a cell.
+  constexpr int kEmpire = 9;
+  constexpr Cell start = kStart;
+  Enter({Event(Kind::Note, {start.x, start.y + 1}), Event(Kind::Note, {start.x, start.y - 1}),
+         Event(Kind::Teleport, {start.x - 1, start.y}, kEmpire),
+         Event(Kind::Teleport, {start.x + 1, start.y}, kEmpire),
+         Event(Kind::Note, {start.x + 1, start.y + 1})});
+  Seconds(0.1f);
+  ASSERT_EQ(PartyCell(), start);
+
+  const engine::Rect party = game().PlayerRole->At("Picture/Look/Disc").CanvasRect();
+  ASSERT_EQ(game().MapEvents->ChildCount(), 5);
+  for (const engine::Node* marker : game().MapEvents->Children()) {
+    const auto& caption = marker->At<engine::Text>("Look/Plate/Caption");
+    const engine::Rect ink = caption.node().ToCanvas().Apply(caption.InkRect());
+    EXPECT_FALSE(ink.Overlaps(party))
+        << caption.text << " at " << marker->position.x << "," << marker->position.y;
+  }
+}
+
 }  // namespace
 }  // namespace field

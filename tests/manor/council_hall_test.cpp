@@ -1,6 +1,11 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
 #include "core/hooks.h"
 #include "core/manage.h"
 #include "core/ui/services.h"
+#include "core/ui/sky.h"
+#include "engine/graphics.h"
 #include "manor/manor.h"
 #include "support/game_test.h"
 
@@ -73,6 +78,36 @@ TEST_F(HallTest, RestingCostsAHundredGold) {
   EXPECT_FALSE(core::Dialogue().shown());
   EXPECT_EQ(core::Game().Glod, 100);
   EXPECT_TRUE(CanTap("BackGround/Out"));
+}
+
+TEST_F(HallTest, TheWindowsShowTheSkyOfTheTimeOfDay) {
+  const auto picture = [this] {
+    return Find("Interior")->Get<engine::Image>()->illustration()->svg;
+  };
+  const auto sky = [](core::TimeSlot time) {
+    const engine::Color color = ui::SkyAt(time).zenith;
+    const auto byte = [](float share) { return static_cast<int>(share * 255); };
+    return fmt::format("#{:02x}{:02x}{:02x}", byte(color.r), byte(color.g), byte(color.b));
+  };
+  core::Game().Glod = 1000;
+  Tap("ManorBTN/Manor");
+  const std::string day = picture();
+  EXPECT_THAT(day, testing::HasSubstr(sky(core::TimeSlot::Day)));
+
+  // Resting moves the clock while the hall is open.
+  for (const auto& [choice, time] :
+       {std::pair{"夜晚", core::TimeSlot::Night}, std::pair{"清晨", core::TimeSlot::Dawn}}) {
+    Tap("BackGround/Function");
+    TapText("其他时间...");
+    TapText(choice);
+    Frames();
+    const std::string now = picture();
+    EXPECT_THAT(now, testing::HasSubstr(sky(time))) << choice;
+    EXPECT_THAT(now, testing::Not(testing::HasSubstr(sky(core::TimeSlot::Day)))) << choice;
+    Tap("BackGround/Out");
+    Tap("ManorBTN/Manor");
+    EXPECT_EQ(picture(), now) << choice;
+  }
 }
 
 TEST_F(HallTest, TheHallIsMarkedWhileSomeoneWaits) {

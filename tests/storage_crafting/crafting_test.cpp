@@ -149,6 +149,39 @@ TEST_F(CraftingTest, BoughtReputationOpensTheOffersThatNeedIt) {
   EXPECT_EQ(core::Consumable(ids::kReturnScroll).GetValue(), 1);
 }
 
+TEST_F(CraftingTest, TheShopShowsWhatThePlayerHoldsOfTheCurrenciesItAsksFor) {
+  constexpr int kMaterial = 3;
+  Shop scroll = Offer(OfferKind::Consumable, ids::kReturnScroll);
+  scroll.ShopMoney = {{kMaterial, 1}, {ids::kFame, 7}, {ids::kGold, 10}};
+  game().Glod = 12345;
+  game().MingWang = 20;
+  core::RawItem(kMaterial).Change(2);
+  OpenShop({Offer(OfferKind::Raw, kMaterial), scroll});
+  const auto holdings = [this] {
+    std::vector<std::string> texts;
+    const engine::Node& line = *Find("ShopBack/Holdings");
+    for (const engine::Node* entry : line.Children()) {
+      const auto* text = entry->Get<engine::Text>();
+      texts.push_back(text ? text->text : entry->At<engine::Text>("Count").text);
+    }
+    return texts;
+  };
+  EXPECT_THAT(holdings(), ElementsAre("持有", "12K", "20", "2"));
+
+  Tap("Offer1");
+  MakeWithDoubleTap();
+  EXPECT_THAT(holdings(), ElementsAre("持有", "12K", "13", "1"));
+
+  // The line sits between the standing and the list, its entries side by side.
+  const engine::Node& line = *Find("ShopBack/Holdings");
+  EXPECT_FALSE(line.CanvasRect().Overlaps(Find("ShopBack/Plate")->CanvasRect()));
+  EXPECT_FALSE(
+      line.CanvasRect().Overlaps(Find("ShopBack/HouseTransForm/FormulaList")->CanvasRect()));
+  for (int i = 1; i < line.ChildCount(); ++i) {
+    EXPECT_LT(line.Child(i - 1).CanvasRect().right(), line.Child(i).CanvasRect().left());
+  }
+}
+
 TEST_F(CraftingTest, TheFieldWaitsUntilTheShopIsLeft) {
   int events = 0;
   game().Glod = 10;

@@ -24,11 +24,13 @@ void CheckEscaping(const std::string& text) {
 
 void CheckLayout(const std::string& markup, float width, engine::Fonts& fonts) {
   constexpr float kSize = 34;
-  const engine::TextLayout layout = engine::LayOutText(markup, kSize, width, fonts);
-  Require(std::isfinite(layout.size.x + layout.size.y), "a text has no size");
-  for (const engine::TextLayout::Line& line : layout.lines) {
-    const bool is_one_character = line.runs.size() == 1 && line.runs[0].text.size() == 1;
-    Require(line.width <= width + 1 || is_one_character, "a line is too wide");
+  for (const bool hang_items : {false, true}) {
+    const engine::TextLayout layout = engine::LayOutText(markup, kSize, width, fonts, hang_items);
+    Require(std::isfinite(layout.size.x + layout.size.y), "a text has no size");
+    for (const engine::TextLayout::Line& line : layout.lines) {
+      const bool is_one_character = line.runs.size() == 1 && line.runs[0].text.size() == 1;
+      Require(line.width <= width + 1 || is_one_character, "a line is too wide");
+    }
   }
 }
 

@@ -132,7 +132,7 @@ void Drawing::Glow(Vec2 center, float radius, Color color) {
       Stop(0.45f, color.WithAlpha(color.a * 0.35f)), Stop(1, color.WithAlpha(0)));
 }
 
-void Drawing::Inset(Vec2 place, float scale, void (*draw)(Drawing&)) {
+void Drawing::Inset(Vec2 place, float scale, const std::function<void(Drawing&)>& draw) {
   svg_ += fmt::format(R"svg(<g transform="translate({}) scale({})">)svg", At(place), scale);
   draw(*this);
   svg_ += "</g>";

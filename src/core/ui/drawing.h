@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,7 +54,7 @@ class Drawing {
   /// A light that fades out towards `radius`.
   void Glow(Vec2 center, float radius, Color color);
   /// Draws something else with its origin at `place`.
-  void Inset(Vec2 place, float scale, void (*draw)(Drawing&));
+  void Inset(Vec2 place, float scale, const std::function<void(Drawing&)>& draw);
 
   std::shared_ptr<const engine::Illustration> Finish() const;
 

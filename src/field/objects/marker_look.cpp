@@ -58,9 +58,33 @@ bool Clear(const ui::Rect& rect, const std::vector<ui::Rect>& taken) {
   return true;
 }
 
+/// Moves a caption to the other side of its disc while the party marker would hide it there.
+class ClearOfParty : public engine::Behaviour {
+ public:
+  explicit ClearOfParty(const ui::Rect& home) : home_(home), away_(home) { away_.y = -home.y; }
+
+  void Update(float /*frame_time*/) override {
+    const engine::Node* party = core::Game().PlayerRole;
+    const engine::Node* disc = party ? party->Find("Picture/Look/Disc") : nullptr;
+    if (disc == nullptr) return;
+    const ui::Rect covered = disc->CanvasRect();
+    const engine::Transform to_canvas = node().parent()->ToCanvas();
+    const bool hidden = to_canvas.Apply(home_).Overlaps(covered);
+    const bool away =
+        hidden && !to_canvas.Apply(away_).Overlaps(covered) &&
+        Clear(to_canvas.Apply(away_), NeighboursOf(*node().parent()->parent()).plates);
+    node().Place(away ? away_ : home_);
+  }
+
+ private:
+  ui::Rect home_;
+  ui::Rect away_;
+};
+
 /// Puts the caption's plate under its disc, or above it, or a little aside, wherever it covers no
 /// other marker's caption (and, if it can, no other disc). Where neighbours crowd it from every
-/// side, the caption is shortened until it fits under its disc.
+/// side, the caption is shortened until it fits under its disc. Where the party marker stands on
+/// it, it moves to the other side of its disc.
 void LayOutPlate(engine::Node& layer, engine::Node& plate, engine::Text& caption,
                  const ui::Rect& disc) {
   const Neighbours neighbours = NeighboursOf(*layer.parent());
@@ -74,7 +98,9 @@ void LayOutPlate(engine::Node& layer, engine::Node& plate, engine::Text& caption
       for (const float x : kShifts) {
         const ui::Rect rect = to_canvas.Apply(plate_at(x, y));
         if (Clear(rect, neighbours.plates) && (!mind_discs || Clear(rect, neighbours.discs))) {
-          return plate.Place(plate_at(x, y));
+          plate.Place(plate_at(x, y));
+          plate.Add<ClearOfParty>(plate_at(x, y));
+          return;
         }
       }
     }
@@ -88,6 +114,7 @@ void LayOutPlate(engine::Node& layer, engine::Node& plate, engine::Text& caption
       },
       kShortestCaption);
   plate.Place(plate_at(0, slots[0]));
+  plate.Add<ClearOfParty>(plate_at(0, slots[0]));
 }
 
 }  // namespace

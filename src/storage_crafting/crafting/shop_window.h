@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/node.h"
 #include "engine/text.h"
 
@@ -20,9 +23,15 @@ class ShopWindow : public engine::Component {
   void OnAttach() override;
 
  private:
+  /// What the player holds of each currency that the offers ask for.
+  void ShowHoldings();
+
   int faction_ = 0;
+  /// The price ids of the listed offers, in the order in which they first appear.
+  std::vector<std::int16_t> currencies_;
   engine::Text* name_ = nullptr;
   engine::Text* standing_ = nullptr;
+  engine::Node* holdings_ = nullptr;
   FormulaList* list_ = nullptr;
 };
 
