@@ -117,6 +117,14 @@ TEST_F(BlackMarketTest, StallsFollowTheOfferAndThePurse) {
   EXPECT_EQ(EmptyStalls(), 8);
 }
 
+TEST_F(BlackMarketTest, ANewOfferIsNothingToLoseOnClosing) {
+  core::MainStory().StageNumber = kMarketStage;
+  core::GameHooks().Save();
+  Show({.Number = 5, .EL = {Sword()}, .ShuiJing = {4}, .PlayerSJ = 4});
+  ASSERT_EQ(State().BlackShopNumber, 5);
+  EXPECT_FALSE(HasUnsavedProgress()) << "the next opening brings the same offer again";
+}
+
 TEST_F(BlackMarketTest, UnsoundOffersAndSalesChangeNothing) {
   core::SaveEquipment unknown = Sword();
   unknown.ID = 30000;

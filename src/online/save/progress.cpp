@@ -10,14 +10,17 @@
 namespace online {
 namespace {
 
-/// A record's progress: all of it but what moves by itself, the hour with its weather, and the
-/// player's id, which the server gives again.
+/// A record's progress: all of it but what moves by itself, the hour with its weather, and what
+/// the server gives again: the player's id, and the black market's offer with its stalls, which a
+/// purchase saves at once.
 std::size_t Fingerprint(SaveLoad record) {
   record.t = 0;
   record.MapHour = 0;
   record.DayGameTime = 0;
   record.MapWeatherList.clear();
   record.PlayerID = 0;
+  record.BlackShopNumber = 0;
+  record.BlackShopBool.clear();
   return std::hash<std::string>()(engine::ToJson(record));
 }
 
