@@ -98,8 +98,6 @@ void LoadYun() {
 
 void AskToLoadYun() {
   if (!MayTransfer()) return;
-  // Before a game has begun there is none to lose, and the save file is kept aside.
-  if (!Game().star) return LoadYun();
   core::Confirm(kReplaceTheGame, LoadYun);
 }
 
