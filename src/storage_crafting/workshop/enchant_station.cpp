@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <string>
 
 #include "core/goods.h"
 #include "storage_crafting/storage/piece_text.h"
@@ -34,15 +35,18 @@ core::Goods DustGoods(const SoloEquipment& piece, int slot) {
 /// Feeds `amount` of dust into a slot.
 engine::Action Feed(RuneWorkshop& panel, int slot, int amount);
 
-/// Lights the slot and writes its affix with the level and the progress of its dust.
-void DescribeFeed(RuneWorkshop& panel, int slot) {
+/// Lights the slot and writes its affix with the level of its dust, and with its progress unless
+/// the slot has only just been opened.
+void DescribeFeed(RuneWorkshop& panel, int slot, bool with_progress = true) {
   const SoloEquipment& piece = *panel.target();
   const model::SoloEquipmentPoint& affix = piece.PointList.at(slot);
   const core::Goods dust = DustGoods(piece, slot);
+  const std::string progress =
+      with_progress ? fmt::format("　进度：{}", SlotValue(piece.SlotPointList[slot])) : "";
   panel.MarkSlot(slot);
-  panel.SetText(fmt::format("{0}\n\n<b>升级词缀：{1}(等级：{2}　进度：{3})</b>",
+  panel.SetText(fmt::format("{0}\n\n<b>升级词缀：{1}(等级：{2}{3})</b>",
                             PlainAffixText(piece.PointList, piece), PlainAffixText({affix}, piece),
-                            ShownLevel(piece, slot), SlotValue(piece.SlotPointList[slot])));
+                            ShownLevel(piece, slot), progress));
   panel.SetNote(fmt::format("消耗【{}】（拥有{}，须留下至少1个）", dust.name, dust.held));
 }
 
@@ -80,14 +84,7 @@ engine::Action Feed(RuneWorkshop& panel, int slot, int amount) {
 void ShowOpened(RuneWorkshop& panel, int slot) {
   panel.Set(panel.target());
   panel.list().Redraw();
-  const SoloEquipment& piece = *panel.target();
-  const model::SoloEquipmentPoint& affix = piece.PointList.at(slot);
-  const core::Goods dust = DustGoods(piece, slot);
-  panel.MarkSlot(slot);
-  panel.SetText(fmt::format("{0}\n\n<b>升级词缀：{1}(等级：{2})</b>",
-                            PlainAffixText(piece.PointList, piece), PlainAffixText({affix}, piece),
-                            ShownLevel(piece, slot)));
-  panel.SetNote(fmt::format("消耗【{}】（拥有{}，须留下至少1个）", dust.name, dust.held));
+  DescribeFeed(panel, slot, false);
   panel.ShowAction("升级", Feed(panel, slot, 1));
 }
 
