@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "content/content_test.h"
+#include "core/ui/tooltip.h"
+#include "engine/utf8.h"
 #include "model/affix_text.h"
 #include "model/affix_value.h"
 #include "model/checks.h"
@@ -93,6 +95,27 @@ TEST_F(EquipmentContent, ItemsFactionsAndAchievementsHaveNamesAndPictures) {
     ExpectOwnName("Name", row.Name);
     ExpectSprite(fmt::format("CollectionImage/{}", row.Im != 0 ? row.Im : row.CollectionID));
   });
+}
+
+TEST_F(EquipmentContent, ItemTooltipsLeaveNoCharacterAloneOnTheirLastLine) {
+  // A tooltip breaks a description every twenty characters; the last line keeps at least two
+  // besides punctuation.
+  constexpr std::u32string_view kPunctuation = U"，。！？、；：…）】》」』”’ 　";
+  for (const auto* items :
+       {&game().RawItemList, &game().ExpendItemList, &game().RuneItemList, &game().BossItemList}) {
+    for (const core::Item& item : *items) {
+      std::string wrapped = core::MiaoShu(item.ItemMiaoShu).miaoshu();
+      if (wrapped.ends_with('\n')) wrapped.pop_back();
+      const std::size_t last_break = wrapped.rfind('\n');
+      if (last_break == std::string::npos) continue;
+      const std::u32string last_line = engine::DecodeUtf8(wrapped.substr(last_break + 1));
+      EXPECT_GE(std::ranges::count_if(
+                    last_line,
+                    [&](char32_t c) { return kPunctuation.find(c) == std::u32string_view::npos; }),
+                2)
+          << item.ItemName << ": " << item.ItemMiaoShu;
+    }
+  }
 }
 
 }  // namespace
