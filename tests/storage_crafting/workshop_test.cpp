@@ -484,10 +484,11 @@ TEST_F(WorkshopTest, OnePieceADayGoesIntoTheVoid) {
   int codes = 0;
   OpenDeposit({[&] { return codes > 0; }, [&](const model::SoloEquipment&) { ++codes; }});
   TapListed(0);
-  // The random affixes alone, in the colour of base affixes.
+  // The base affixes, which a copy carries, and none of the random ones, which it leaves behind.
   const std::string& affixes = Find("EquipPoint/View/Content/Text")->Get<engine::Text>()->text;
-  EXPECT_EQ(affixes, PlainAffixText(fang->PointList, *fang));
-  EXPECT_NE(affixes, model::PointStr(fang->PointList, *fang, {}, false, 0));
+  EXPECT_EQ(affixes, model::PointStr(fang->BasePointList, *fang, {}, false, 0));
+  EXPECT_THAT(affixes,
+              testing::Not(HasSubstr(model::PointStr({fang->PointList[0]}, *fang, {}, true, 0))));
   Act();
   EXPECT_TRUE(Sees("交易码已复制到剪切板"));
   Act();
