@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include "engine/markup.h"
+#include "engine/text.h"
 #include "gifts_test.h"
+#include "model/affix_text.h"
 #include "model/intake.h"
 #include "online/codes/share_code.h"
 #include "platform/cipher.h"
@@ -278,6 +280,27 @@ TEST_F(TradeTest, AForgedPieceOfAnyQualityTrades) {
   }
   EXPECT_EQ(core::Game().Glod, 0);
   ExpectSoundSave();
+}
+
+TEST_F(TradeTest, AForgedPieceChosenForTheVoidShowsTheBaseAffixesOfItsCopy) {
+  const model::PiecePtr forged = storage::CraftPiece(kBronzeBlade, {142, 60}, 30);
+  ASSERT_THAT(IdsOf(forged->PointList), Each(-1));
+  model::StoreLast(forged);
+  EnterMarket();
+  Tap("GetEquip");
+  Tap("BackGround/List/Mask/Panle/0");
+  const std::string shown = Find("EquipPoint/View/Content/Text")->Get<engine::Text>()->text;
+  EXPECT_EQ(shown, model::PointStr(forged->BasePointList, *forged, {}, false, 0));
+
+  Tap("BackGround/InlayBTN");
+  const int maker = std::exchange(core::Game().PlayerID, 7);
+  HaveEquipHash(machine().clipboard);
+  core::Game().PlayerID = maker;
+  const model::PieceList pieces = StoredPieces();
+  ASSERT_EQ(pieces.size(), 2u);
+  const std::string carried = model::PointStr(pieces[1]->BasePointList, *pieces[1], {}, true, 0);
+  ASSERT_FALSE(carried.empty());
+  EXPECT_EQ(engine::StripMarkup(shown), engine::StripMarkup(carried));
 }
 
 TEST_F(TradeTest, OneMaterialOfTwoPaysNothing) {

@@ -17,6 +17,7 @@ inline constexpr int kMail = 1;   ///< An ordinary body.
 inline constexpr int kPlatisNecklace = 31;
 inline constexpr int kRainbowSword = 32;  ///< A special weapon.
 inline constexpr int kSnowmanHat = 35;
+inline constexpr int kBronzeBlade = 86;  ///< A forged weapon, legendary.
 inline constexpr int kDragonFang = 136;  ///< A legendary weapon.
 
 /// A piece at the end of its part list, with exactly these random affixes, all at level 0.

@@ -47,6 +47,10 @@ class WorkshopTest : public support::GameTest {
   }
   void TapListed(int index) { Tap("BackGround/List/Mask/Panle/" + std::to_string(index)); }
   void Act() { Tap("BackGround/InlayBTN"); }
+  /// Whether some text on screen is exactly `text`, not merely holds it.
+  bool SeesExactly(std::string_view text) {
+    return std::ranges::any_of(Texts(), [text](const auto& seen) { return seen.text == text; });
+  }
   /// Confirms with a double tap.
   void ActAndConfirm() {
     Act();
@@ -308,29 +312,26 @@ TEST_F(WorkshopTest, EnchantingOpensSlotsInOrderAndFeedsThem) {
   EXPECT_THAT(AffixLevels(fang->PointList), ElementsAre(-2, -5, testing::_, testing::_));
 }
 
-TEST_F(WorkshopTest, ASlotShowsTheLevelAndTheProgressOfItsDustAlone) {
+TEST_F(WorkshopTest, ASlotShowsTheLevelOfItsAffixAndTheProgressOfItsDust) {
   struct Row {
     int dust;
+    int level;  ///< Of the affix, as a level-up or an outside record may leave it.
     const char* corner;
     const char* shown;  ///< Level and progress.
     const char* action;
   };
-  const std::vector<Row> rows = {{9, "0级", "等级：0　进度：9/10", "升级"},
-                                 {10, "1级", "等级：1　进度：0/20", "升级"},
-                                 {69, "2级", "等级：2　进度：39/40", "升级"},
-                                 {70, "3级", "等级：3　进度：0/80", "升级"},
-                                 {10229, "9级", "等级：9　进度：5119/5120", "升级"},
-                                 {10230, "10级", "等级：10　进度：已满级", "满级"}};
-  const auto sees_exactly = [this](std::string_view text) {
-    return std::ranges::any_of(Texts(), [text](const auto& seen) { return seen.text == text; });
-  };
+  const std::vector<Row> rows = {{9, 5, "10级", "等级：10　进度：9/10", "升级"},
+                                 {10, -4, "1级", "等级：1　进度：0/20", "升级"},
+                                 {69, 0, "5级", "等级：5　进度：39/40", "升级"},
+                                 {70, -2, "3级", "等级：3　进度：0/80", "升级"},
+                                 {10229, 4, "9级", "等级：9　进度：5119/5120", "升级"},
+                                 {10230, -5, "0级", "等级：0　进度：已满级", "满级"}};
   std::vector<PiecePtr> pieces;
   for (const Row& row : rows) {
     const PiecePtr fang = StoredLegendary(1);
     ASSERT_FALSE(OpenSlot(*fang, 0));
     fang->SlotPointList[0] = static_cast<std::int16_t>(row.dust);
-    // Stored levels that disagree with the dust, as a level-up or an outside record leaves them.
-    fang->PointList[0].PointLevel = static_cast<std::int8_t>(row.dust < 10230 ? 5 : -5);
+    fang->PointList[0].PointLevel = static_cast<std::int8_t>(row.level);
     fang->Recompute();
     pieces.push_back(fang);
   }
@@ -339,7 +340,7 @@ TEST_F(WorkshopTest, ASlotShowsTheLevelAndTheProgressOfItsDustAlone) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(rows[i].dust);
     TapListed(static_cast<int>(i));
-    EXPECT_TRUE(sees_exactly(rows[i].corner)) << Screen();
+    EXPECT_TRUE(SeesExactly(rows[i].corner)) << Screen();
     Tap("Slot0");
     EXPECT_TRUE(Sees(rows[i].shown)) << Screen();
     EXPECT_TRUE(Sees(rows[i].action));
@@ -349,6 +350,47 @@ TEST_F(WorkshopTest, ASlotShowsTheLevelAndTheProgressOfItsDustAlone) {
   EXPECT_EQ(pieces[0]->PointList[0].PointLevel, 5) << "which keeps the level";
   EXPECT_EQ(pieces.back()->SlotPointList[0], 10230) << "none on dust at the top";
   EXPECT_TRUE(Sees("该词缀已经满级"));
+}
+
+TEST_F(WorkshopTest, TwoBladesWithTheSameDustShowTheLevelsOfTheirOwnAffixes) {
+  struct Blade {
+    int level;
+    const char* affix;  ///< As the panel writes it, before and after the feed.
+    const char* corner;
+    const char* shown;
+    const char* fed_corner;
+    const char* fed_shown;
+  };
+  // The second affix has been raised to the top by a level-up; a feed keeps it there.
+  const Blade blades[] = {
+      {-5, "力量 +0", "0级", "(等级：0　进度：9/10)", "1级", "(等级：1　进度：0/20)"},
+      {5, "力量 +27", "10级", "(等级：10　进度：9/10)", "10级", "(等级：10　进度：0/20)"}};
+  std::vector<PiecePtr> pieces;
+  for (const Blade& blade : blades) {
+    const PiecePtr piece = Stored(kBronzeBlade);
+    piece->SlotPointList.assign(1, 0);
+    ASSERT_FALSE(OpenSlot(*piece, 0));
+    piece->SlotPointList[0] = 9;
+    piece->PointList[0].PointLevel = static_cast<std::int8_t>(blade.level);
+    piece->Recompute();
+    pieces.push_back(piece);
+  }
+  core::RawItem(DustID(pieces[0]->PointList[0].PointId)).SetValue(50);
+  Begin("EnchantBTN");
+  for (std::size_t i = 0; i < std::size(blades); ++i) {
+    SCOPED_TRACE(blades[i].level);
+    TapListed(static_cast<int>(i));
+    EXPECT_TRUE(SeesExactly(blades[i].corner)) << Screen();
+    Tap("Slot0");
+    EXPECT_TRUE(Sees(blades[i].shown)) << Screen();
+    EXPECT_TRUE(Sees(blades[i].affix));
+    Act();
+    EXPECT_TRUE(SeesExactly(blades[i].fed_corner)) << Screen();
+    EXPECT_TRUE(Sees(blades[i].fed_shown)) << Screen();
+    EXPECT_EQ(pieces[i]->SlotPointList[0], 10);
+  }
+  EXPECT_EQ(pieces[0]->PointList[0].PointLevel, -4);
+  EXPECT_EQ(pieces[1]->PointList[0].PointLevel, 5);
 }
 
 TEST_F(WorkshopTest, OnlyAFeedOffersTheLargerFeeds) {
@@ -484,10 +526,11 @@ TEST_F(WorkshopTest, OnePieceADayGoesIntoTheVoid) {
   int codes = 0;
   OpenDeposit({[&] { return codes > 0; }, [&](const model::SoloEquipment&) { ++codes; }});
   TapListed(0);
-  // The random affixes alone, in the colour of base affixes.
+  // The base affixes, which a copy carries, and none of the random ones, which it leaves behind.
   const std::string& affixes = Find("EquipPoint/View/Content/Text")->Get<engine::Text>()->text;
-  EXPECT_EQ(affixes, PlainAffixText(fang->PointList, *fang));
-  EXPECT_NE(affixes, model::PointStr(fang->PointList, *fang, {}, false, 0));
+  EXPECT_EQ(affixes, model::PointStr(fang->BasePointList, *fang, {}, false, 0));
+  EXPECT_THAT(affixes,
+              testing::Not(HasSubstr(model::PointStr({fang->PointList[0]}, *fang, {}, true, 0))));
   Act();
   EXPECT_TRUE(Sees("交易码已复制到剪切板"));
   Act();

@@ -23,9 +23,10 @@ int DustLevel(const SoloEquipment& piece, int slot) {
   return ProgressOf(piece.SlotPointList.at(slot)).level;
 }
 
-/// The player sees affix levels as 0 to 10.
+/// The level of the slot's affix itself, which a level-up may have raised beyond its dust, as the
+/// player sees affix levels: 0 to 10.
 int ShownLevel(const SoloEquipment& piece, int slot) {
-  return DustLevel(piece, slot) - model::kLowestAffixLevel;
+  return piece.PointList.at(slot).PointLevel - model::kLowestAffixLevel;
 }
 
 core::Goods DustGoods(const SoloEquipment& piece, int slot) {
@@ -35,7 +36,7 @@ core::Goods DustGoods(const SoloEquipment& piece, int slot) {
 /// Feeds `amount` of dust into a slot.
 engine::Action Feed(RuneWorkshop& panel, int slot, int amount);
 
-/// Lights the slot and writes its affix with the level of its dust, and with its progress unless
+/// Lights the slot and writes its affix with its level, and with the progress of its dust unless
 /// the slot has only just been opened.
 void DescribeFeed(RuneWorkshop& panel, int slot, bool with_progress = true) {
   const SoloEquipment& piece = *panel.target();

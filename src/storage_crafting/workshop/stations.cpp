@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/resources.h"
+#include "model/affix_text.h"
 #include "storage_crafting/storage/piece_text.h"
 #include "storage_crafting/workshop/advance.h"
 #include "storage_crafting/workshop/candidates.h"
@@ -42,7 +43,8 @@ Station DepositStation(VoidDeposit deposit) {
     return {};
   };
   const auto draw = [deposit, refuse_twice](RuneWorkshop& panel) {
-    panel.SetText(PlainAffixText(panel.target()->PointList, *panel.target()));
+    // The base affixes: all that the copy will carry, as its random ones stay behind.
+    panel.SetText(model::PointStr(panel.target()->BasePointList, *panel.target(), {}, false, 0));
     panel.SetNote("每天可以放入一件，装备本身不会消失");
     panel.ShowAction("放入",
                      [deposit, refuse_twice, piece = panel.target(), view = engine::Handle(panel)] {
