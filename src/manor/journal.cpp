@@ -76,7 +76,8 @@ class TaskDetails : public engine::Component {
   void AddRow(std::size_t index) {
     ui::Node& row = list_->AddRow(fmt::format("Row{}", index), kRowHeight);
     engine::Box& card = ui::AddBox(row, "TaskBack", row.LocalRect().Inset(5), ui::kCard);
-    ui::AddLabel(card.node(), "Text", card.node().LocalRect().Inset(8), pages_[index].label);
+    ui::AddLabel(card.node(), "Text", card.node().LocalRect().Inset(8), pages_[index].label,
+                 ui::kSmall);
     ui::MakeButton(card.node(), [this, index] { Show(index); });
     cards_.push_back(&card);
   }

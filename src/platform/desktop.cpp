@@ -76,7 +76,7 @@ void Desktop::Run(engine::Engine& engine) {
     parts_->window.Pump(engine.input());
     if (parts_->window.TakeCloseRequest()) engine.RequestClose();
     parts_->account.Deliver();
-    engine.Step(std::min(std::chrono::duration<float>(now - last).count(), engine::kLongestFrame));
+    engine.Step(engine::FrameTimeAfter(now - last));
     parts_->Show(engine);
     last = now;
 

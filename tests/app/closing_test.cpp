@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/app.h"
+#include "core/clock.h"
 #include "core/hooks.h"
 #include "core/manage.h"
 #include "core/ui/confirm_dialog.h"
@@ -21,7 +22,12 @@ class Closing : public support::GameTest {
 };
 
 TEST_F(Closing, AsksOnlyWhileProgressSinceTheLastSaveWouldBeLost) {
+  // The last hour of the day: the next one begins a day, with new weather.
+  core::Game().MapHour = core::kHoursPerDay - 1;
+  const std::vector<core::Weather> weather = core::Game().MapWeatherList;
   Seconds(3 * 60);
+  ASSERT_LE(core::Game().MapHour, 3) << "the day has turned";
+  ASSERT_NE(core::Game().MapWeatherList, weather) << "the new day has the same weather";
   CloseTheWindow();
   EXPECT_FALSE(Sees(kQuestion)) << "hours pass, and the weather changes, by themselves";
   EXPECT_TRUE(Quits());

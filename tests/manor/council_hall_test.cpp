@@ -147,6 +147,27 @@ TEST_F(HallTest, TheQuestLogShowsAQuestOnlyWhenItsRowIsTapped) {
   EXPECT_TRUE(CanTap("ManorBTN/Manor"));
 }
 
+TEST_F(HallTest, EveryQuestNameFitsOnOneLineOfItsRow) {
+  const std::vector<core::SoloTask>& quests = core::Game().SoloTaskList;
+  for (std::size_t id = 0; id < quests.size(); ++id) core::Quest(static_cast<int>(id)).Finish();
+  Tap("MainBTN/Task");
+  Tap("WanCheng");
+  const auto label = [this](std::size_t row) -> const engine::Text& {
+    return *Find(fmt::format("Row{}/TaskBack/Text", row))->Get<engine::Text>();
+  };
+  const auto shortest = std::ranges::min_element(
+      quests, {}, [](const core::SoloTask& quest) { return quest.task->TaskName.size(); });
+  const float one_line =
+      label(static_cast<std::size_t>(shortest - quests.begin())).PreferredSize().y;
+  for (std::size_t row = 0; row < quests.size(); ++row) {
+    const engine::Text& name = label(row);
+    SCOPED_TRACE(name.text);
+    EXPECT_EQ(name.text, quests[row].task->TaskName);
+    EXPECT_LE(name.PreferredSize().y, one_line + 1);
+    EXPECT_FALSE(name.Overflows());
+  }
+}
+
 using WelcomeTest = support::LaunchTest;
 
 TEST_F(WelcomeTest, ALoadShowsTheFirstAnnouncementAndANewGameNone) {
