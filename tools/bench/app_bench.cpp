@@ -29,12 +29,13 @@ SCENARIO(Launch) {
 }
 
 SCENARIO(Manor) {
+  const int frames = bench::Times(kFrames, 3);
   harness::Game game;
   game.Start();
-  figures.AddFrames("whole frame", bench::TimeFrames(game, kFrames, bench::Redraw::kEverything), 8);
-  const bench::Samples idle = bench::TimeFrames(game, kFrames);
+  figures.AddFrames("whole frame", bench::TimeFrames(game, frames, bench::Redraw::kEverything), 8);
+  const bench::Samples idle = bench::TimeFrames(game, frames);
   const double busy = std::reduce(idle.begin(), idle.end());
-  figures.Add("idle, share of a core", 100 * busy / (kFrames * kFrameMilliseconds), 15, "%");
+  figures.Add("idle, share of a core", 100 * busy / (frames * kFrameMilliseconds), 15, "%");
   figures.Add("resident", bench::PeakMegabytes(), 125, "MB");
 }
 

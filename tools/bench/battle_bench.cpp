@@ -42,33 +42,34 @@ void Refill(int /*frame*/) {
 double HeapKilobytes() { return static_cast<double>(mallinfo2().uordblks) / 1024; }
 
 SCENARIO(BattleOfTen) {
-  constexpr int kDrawnFrames = 1800;
-  constexpr int kUndrawnSeconds = 600;
+  const int drawn_frames = bench::Times(1800, 3);
+  const int undrawn_seconds = bench::Times(600, 1);
   harness::Game game;
   game.Start();
   harness::FormParty(kPartyLevel);
   battle::ToBattleAdd(SixBosses());
-  figures.AddFrames("frame", bench::TimeFrames(game, kDrawnFrames, bench::Redraw::kChanges, Refill),
+  figures.AddFrames("frame", bench::TimeFrames(game, drawn_frames, bench::Redraw::kChanges, Refill),
                     12);
 
   const double undrawn = bench::Milliseconds([&] {
-    for (int frame = 0; frame < kUndrawnSeconds * harness::kFrameRate; ++frame) {
+    for (int frame = 0; frame < undrawn_seconds * harness::kFrameRate; ++frame) {
       Refill(frame);
       game.Frames();
     }
   });
   // 300 times real time.
-  figures.Add("undrawn, per second of battle", undrawn / kUndrawnSeconds, 3.3, "ms");
+  figures.Add("undrawn, per second of battle", undrawn / undrawn_seconds, 3.3, "ms");
 }
 
 SCENARIO(ThousandBattles) {
-  constexpr int kWarmUp = 20;
+  const int warm_up = bench::Times(20, 1);
+  const int battles = bench::Times(1000, 1);
   harness::Game game;
   game.Start();
   harness::FormParty(kPartyLevel);
   const core::EnemyTeam team = SixBosses();
   double heap_before = 0;
-  for (int fought = -kWarmUp; fought < 1000; ++fought) {
+  for (int fought = -warm_up; fought < battles; ++fought) {
     if (fought == 0) heap_before = HeapKilobytes();
     battle::ToBattleAdd(team);
     for (int frame = 0; frame < 8 * harness::kFrameRate; ++frame) {

@@ -4,12 +4,16 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <exception>
 #include <fstream>
+#include <string_view>
 
 #include "platform/draw/renderer.h"
 
 namespace bench {
 namespace {
+
+bool quick_run = false;
 
 double Percentile(const Samples& sorted, std::size_t percent) {
   return sorted.at((sorted.size() - 1) * percent / 100);
@@ -23,9 +27,15 @@ void ResetPeakMemory() {
 
 }  // namespace
 
+bool Quick() { return quick_run; }
+
+void SetQuick(bool quick) { quick_run = quick; }
+
 void Figures::Add(std::string_view what, double value, double target, std::string_view unit) {
-  text_ += fmt::format("\n  {:<62} {:>8.2f} {:<3} target {:>6} {:<3} {}", what, value, unit, target,
-                       unit, value <= target ? "ok" : "MISSED");
+  text_ +=
+      fmt::format("\n  {:<62} {:>8.2f} {:<3} target {:>6} {:<3}", what, value, unit, target, unit);
+  // A quick run's figures come of too little work to be held to anything.
+  if (!quick_run) text_ += value <= target ? " ok" : " MISSED";
 }
 
 void Figures::AddFrames(std::string_view what, Samples frames, double target_ms) {
@@ -68,7 +78,13 @@ double PeakMegabytes() {
 void Play(benchmark::State& state, void (*scenario)(Figures&)) {
   ResetPeakMemory();
   Figures figures;
-  for ([[maybe_unused]] auto once : state) scenario(figures);
+  try {
+    for ([[maybe_unused]] auto once : state) scenario(figures);
+  } catch (const std::exception& error) {
+    // The scenarios after it still run.
+    state.SkipWithError(error.what());
+    return;
+  }
   state.SetLabel(figures.text());
 }
 

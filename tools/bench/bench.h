@@ -8,7 +8,8 @@
 //     figures.AddFrames("frame", bench::TimeFrames(game, 300), 8);
 //   }
 //
-// Plain Google Benchmark functions may stand in the same files.
+// Plain Google Benchmark functions may stand in the same files. With --quick, a scenario does the
+// least of its work that still reaches every figure: `bench::Times(1000, 2)` is 2 then.
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +29,16 @@ namespace bench {
 
 /// Durations in milliseconds.
 using Samples = std::vector<double>;
+
+/// Whether this is a quick run, which only shows that every scenario still plays.
+bool Quick();
+void SetQuick(bool quick);
+
+/// How often to repeat something: `full` times, or `least` in a quick run.
+template <typename Count>
+Count Times(Count full, Count least) {
+  return Quick() ? least : full;
+}
 
 class Figures {
  public:

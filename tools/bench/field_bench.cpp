@@ -1,3 +1,6 @@
+#include <span>
+#include <vector>
+
 #include "bench/bench.h"
 #include "core/manage.h"
 #include "field/field.h"
@@ -42,6 +45,7 @@ void KeepWalking(int) {
 }
 
 SCENARIO(Walking) {
+  const int frames = bench::Times(kFrames, 3);
   harness::Game game;
   game.Start();
   for (const core::Weather weather :
@@ -49,15 +53,15 @@ SCENARIO(Walking) {
     core::Game().MapWeatherList.at(kCity) = weather;
     Enter(game, kCity);
     figures.AddFrames(core::WeatherName(weather),
-                      bench::TimeFrames(game, kFrames, bench::Redraw::kChanges, KeepWalking), 12);
+                      bench::TimeFrames(game, frames, bench::Redraw::kChanges, KeepWalking), 12);
   }
   const double undrawn = bench::Milliseconds([&] {
-    for (int frame = 0; frame < kFrames; ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
       KeepWalking(frame);
       game.Frames();
     }
   });
-  figures.Add("undrawn frame", undrawn / kFrames, 0.1, "ms");
+  figures.Add("undrawn frame", undrawn / frames, 0.1, "ms");
 }
 
 /// From the tap to the first picture of the map.
@@ -65,8 +69,9 @@ SCENARIO(EnteringAMap) {
   harness::Game game;
   game.Start();
   game.Paint();
+  const std::vector<core::Map>& maps = core::Game().MapList;
   bench::Samples entries;
-  for (const core::Map& map : core::Game().MapList) {
+  for (const core::Map& map : std::span(maps).first(bench::Times(maps.size(), std::size_t{2}))) {
     entries.push_back(bench::Milliseconds([&] { Enter(game, map.MapId); }));
   }
   figures.AddFrames("entry", entries, 150);

@@ -23,7 +23,7 @@ constexpr int kLevel = 45;
 /// The least disturbed of several runs.
 double BestMilliseconds(const std::function<void()>& work) {
   double best = bench::Milliseconds(work);
-  for (int i = 0; i < 8; ++i) best = std::min(best, bench::Milliseconds(work));
+  for (int i = 0; i < bench::Times(8, 0); ++i) best = std::min(best, bench::Milliseconds(work));
   return best;
 }
 
@@ -57,21 +57,21 @@ double BareWriteMilliseconds(const std::string& json, std::string_view key) {
 }
 
 SCENARIO(Derivation) {
-  constexpr int kRuns = 1000;
+  const int runs = bench::Times(1000, 1);
   harness::Game game;
   game.Start();
   const model::RolePtr role = Veteran();
   const double total = BestMilliseconds([&] {
-    for (int i = 0; i < kRuns; ++i) role->UpData();
+    for (int i = 0; i < runs; ++i) role->UpData();
   });
-  figures.Add("eight full pieces", total * 1000 / kRuns, 20, "µs");
+  figures.Add("eight full pieces", total * 1000 / runs, 20, "µs");
 }
 
 SCENARIO(FullSave) {
   harness::Game game;
   game.Start();
-  for (int i = 0; i < kStoredPieces; ++i) model::StoreLast(RandomPiece());
-  for (int i = 0; i < kFollowers; ++i) Veteran();
+  for (int i = 0; i < bench::Times(kStoredPieces, 10); ++i) model::StoreLast(RandomPiece());
+  for (int i = 0; i < bench::Times(kFollowers, 1); ++i) Veteran();
   const std::string& key = game.options.settings.save_key;
   const std::string json = online::SaveAdd();
   const double bare = BareWriteMilliseconds(json, key);

@@ -24,8 +24,9 @@ using online::ClientType;
 constexpr std::size_t kSaveBytes = 8'000'000;
 constexpr int kConnections = 1000;
 
+/// A quick run sends a new game's save.
 void FillWarehouses() {
-  while (online::SaveAdd().size() < kSaveBytes) {
+  while (online::SaveAdd().size() < bench::Times(kSaveBytes, std::size_t{0})) {
     for (int i = 0; i < 250; ++i) {
       const core::Equipment& row = engine::RandomEntry(core::Game().EquipmentList);
       model::StoreLast(model::MakePiece(row.EquipmentId, 45, true, false, 50));
@@ -76,40 +77,41 @@ SCENARIO(CloudSave) {
 
 std::string AccountOf(int player) { return fmt::format("player{}", player); }
 
-std::vector<harness::Peer> LogInAll(const harness::Server& server) {
+std::vector<harness::Peer> LogInAll(const harness::Server& server, int count) {
   std::vector<harness::Peer> peers;
-  for (int i = 0; i < kConnections; ++i) peers.emplace_back(server.address()).LogIn(AccountOf(i));
+  for (int i = 0; i < count; ++i) peers.emplace_back(server.address()).LogIn(AccountOf(i));
   return peers;
 }
 
 SCENARIO(ThousandConnections) {
+  const int connections = bench::Times(kConnections, 2);
   platform::RaiseOpenFileLimit();
   harness::Server server;
-  std::vector<harness::Peer> peers = LogInAll(server);
+  std::vector<harness::Peer> peers = LogInAll(server, connections);
   for (harness::Peer& peer : peers) peer.Ask({ClientType::FindCrystal, -1});
 
   // All upload at once, and the server dies when half of them have heard back.
   const auto save_of = [](int player) { return AccountOf(player) + std::string(20'000, '.'); };
-  for (int i = 0; i < kConnections; ++i) {
+  for (int i = 0; i < connections; ++i) {
     peers[i].Send({ClientType::Upload, 0, AccountOf(i), save_of(i)});
   }
   std::vector<bool> confirmed;
-  for (int i = 0; i < kConnections; ++i) {
-    if (i == kConnections / 2) server.Kill();
+  for (int i = 0; i < connections; ++i) {
+    if (i == connections / 2) server.Kill();
     confirmed.push_back(peers[i].Read().has_value());
   }
 
   server.Restart();
   peers.clear();
-  peers = LogInAll(server);
+  peers = LogInAll(server, connections);
   int lost = 0;
-  for (int i = 0; i < kConnections; ++i) {
+  for (int i = 0; i < connections; ++i) {
     lost += peers[i].Ask({ClientType::FindCrystal, -1}).ID != 2;
     if (!confirmed[i]) continue;
     const bool stored = !peers[i].Ask({ClientType::Download, 0, AccountOf(i)}).TapID.empty();
     lost += !stored || peers[i].Ask({ClientType::Download}).Content != save_of(i);
   }
-  figures.Add(fmt::format("lost of {} crystals and {} confirmed saves", kConnections,
+  figures.Add(fmt::format("lost of {} crystals and {} confirmed saves", connections,
                           std::ranges::count(confirmed, true)),
               lost, 0, "");
 }

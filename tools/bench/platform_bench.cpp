@@ -38,7 +38,7 @@ SCENARIO(FullScreenLayers) {
   const auto fog = std::make_shared<engine::Texture>(256, 256);
   const engine::Color veil = engine::kBlack.WithAlpha(0.6f);
   bench::Samples frames;
-  for (int frame = 0; frame < 300; ++frame) {
+  for (int frame = 0; frame < bench::Times(300, 3); ++frame) {
     fog->At(frame % 256, 128).a = 255;
     fog->Apply();
     const engine::Rect world{static_cast<float>(frame), 0, 2400, 2400};

@@ -32,7 +32,9 @@ SCENARIO(FullWarehouse) {
   time_tap("sorting, worst frame", "ZhengLi");
   time_tap("another part, worst frame", "Tabs/Tab2");
   time_tap("a detail card, worst frame", "Panle/0/EquipmentUI(Clone)");
-  time_tap("opening the filter, worst frame", "ShaiXuanBTN");
+  // 查找 offers 查找装备 on the function button, which opens the filter.
+  game.Tap("ShaiXuanBTN");
+  time_tap("opening the filter, worst frame", "House/BackGround/Function");
   game.Tap("PinZhi0");
   time_tap("filtering 7,000 pieces, worst frame", "FindE");
   figures.Add("resident with all seven lists full", bench::PeakMegabytes(), 200, "MB");

@@ -19,10 +19,10 @@ inline double WorstFrameAfter(harness::Game& game, std::string_view path) {
 
 /// The worst frame of scrolling a list from its top to its end in ten seconds.
 inline double WorstFrameScrolling(harness::Game& game, std::string_view path) {
-  constexpr int kFrames = 10 * harness::kFrameRate;
+  const int frames = Times(10 * harness::kFrameRate, 3);
   auto& view = *game.Find(path)->Get<engine::ScrollView>();
-  return std::ranges::max(TimeFrames(game, kFrames, Redraw::kChanges, [&](int frame) {
-    view.ScrollTo(view.MaxOffset() * static_cast<float>(frame) / (kFrames - 1));
+  return std::ranges::max(TimeFrames(game, frames, Redraw::kChanges, [&](int frame) {
+    view.ScrollTo(view.MaxOffset() * static_cast<float>(frame) / static_cast<float>(frames - 1));
   }));
 }
 

@@ -155,13 +155,16 @@ int Run(const Arguments& arguments) {
 }  // namespace trial
 
 int main(int argc, char** argv) {
-  CLI::App options("Fights one enemy team of the other world, try after try, with a saved party.");
+  CLI::App options(
+      "Fights one enemy team, on a battlefield of the other world or on a field map, try after "
+      "try, with a saved party.");
   trial::Arguments arguments;
   options.add_option("--data-dir", arguments.data_dir, "The folder of the saved game")
       ->required()
       ->check(CLI::ExistingDirectory);
   options.add_option("--team", arguments.team, "The enemy team")->required();
-  options.add_option("--battlefield", arguments.battlefield, "Where it is met");
+  options.add_option("--battlefield", arguments.battlefield,
+                     "The battlefield of the other world where it is met");
   options.add_option("--depth", arguments.depth, "The rift depth");
   options.add_option("--map", arguments.map, "A field map to fight on instead");
   options.add_option("--tries", arguments.tries, "How often the party may try");
