@@ -8,6 +8,7 @@
 #include "core/manage.h"
 #include "core/ui/confirm_dialog.h"
 #include "model/state.h"
+#include "online/save/save.h"
 #include "support/game_test.h"
 
 namespace app {
@@ -67,6 +68,19 @@ TEST_F(Closing, QuitsFromTheQuestionAndLeavesTheGamesOwnQuestionAsItWas) {
   CloseTheWindow();
   Tap("QuitCanvas/Define/Define");
   EXPECT_TRUE(Quits());
+}
+
+TEST_F(Closing, AsksAfterALoadOnceTheGameHasChanged) {
+  core::Game().ChangeGlod(10);
+  core::GameHooks().Save();
+  const int gold = core::Game().Glod;
+  Restart();
+  ASSERT_EQ(core::Game().Glod, gold) << "the save is loaded";
+  EXPECT_FALSE(online::HasUnsavedProgress()) << "nothing has happened since the load";
+  core::Game().ChangeGlod(10);
+  CloseTheWindow();
+  EXPECT_TRUE(Sees(kQuestion));
+  EXPECT_FALSE(Quits());
 }
 
 TEST_F(Closing, ALoadAndTheDayThatItBeginsAreNothingToLose) {

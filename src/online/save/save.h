@@ -40,7 +40,8 @@ struct LoadResult {
   std::string notice;   ///< What to tell the player about a refused save; empty: nothing.
 };
 
-/// Applies the save file of `SaveTapID`. One that is refused is kept aside.
+/// Applies the save file of `SaveTapID`. One that is refused is kept aside. The game is counted as
+/// saved by the caller (`TakeAsSaved`), once what follows a load by itself is done.
 LoadResult LoadSaved(const platform::DataDir& data);
 
 /// Whether closing now would lose progress: whether the game differs from what it was when it was

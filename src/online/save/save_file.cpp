@@ -72,7 +72,6 @@ LoadResult LoadSaved(const platform::DataDir& data) {
   if (parsed.record->TapID != core::Game().SaveTapID) return Refuse(data, file, kForeign);
   LoadSet(*std::move(parsed.record));
   State().own_save_file = file;
-  TakeAsSaved();
   return {.loaded = true};
 }
 
