@@ -63,7 +63,7 @@ class Breaker {
 
   /// The end of the line that starts at `from` in the paragraph that starts at `paragraph`.
   /// A paragraph's last line keeps at least two characters besides punctuation when the line
-  /// before can give them.
+  /// before can give them and keep two of its own.
   std::size_t LineEnd(std::size_t from, std::size_t paragraph) const {
     std::size_t end = Fill(from, WidthAt(from, paragraph));
     if (end == text_.size() || text_[end].character == U'\n') return end;
@@ -72,6 +72,7 @@ class Breaker {
       return end;
     }
     for (std::size_t pulled = end - 1; pulled > from; --pulled) {
+      if (Letters(from, pulled) < 2) break;
       if (in_name_[pulled] || !MayBreakBefore(pulled)) continue;
       if (Fill(Skip(pulled), WidthAt(pulled, paragraph)) != last) break;
       if (Letters(Skip(pulled), last) >= 2) return pulled;
@@ -84,7 +85,10 @@ class Breaker {
   float Indent(std::size_t paragraph) const {
     std::size_t i = paragraph;
     while (i < text_.size() && IsDigit(text_[i].character)) ++i;
-    const bool numbered = i > paragraph && i < text_.size() &&
+    // A digit after the point makes a version or a figure, such as "2.0" or "1.5", not an item.
+    const bool figure =
+        i + 1 < text_.size() && text_[i].character == U'.' && IsDigit(text_[i + 1].character);
+    const bool numbered = i > paragraph && i < text_.size() && !figure &&
                           (text_[i].character == U'.' || text_[i].character == U'、');
     const bool bullet = i == paragraph && i < text_.size() &&
                         (text_[i].character == U'·' || text_[i].character == U'•');

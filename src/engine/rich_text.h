@@ -33,9 +33,9 @@ struct TextLayout {
 /// Breaks markup into lines no wider than `max_width`: anywhere between Chinese characters, but
 /// not inside a word or number, before closing punctuation or after opening punctuation, nor
 /// inside a name in 【】 that fits on a line. A line break in the markup always breaks. A
-/// paragraph's last line gets a second character besides punctuation from the line before.
-/// With `hang_items`, a paragraph that opens with "1. " or "· " indents its later lines to its
-/// text.
+/// paragraph's last line gets a second character besides punctuation from the line before, when
+/// that line keeps two. With `hang_items`, a paragraph that opens with "1. " or "· ", but not
+/// with a figure such as "1.5", indents its later lines to its text.
 TextLayout LayOutText(std::string_view markup, float size, float max_width, Fonts& fonts,
                       bool hang_items = false);
 

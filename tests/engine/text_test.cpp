@@ -39,8 +39,11 @@ TEST_F(RichText, WrapsChineseButKeepsWordsAndPunctuationTogether) {
       {"一二三（四）", 40, "一二|三（四）|"},
       {"一二三四五\n六七", 40, "一二三|四五|六七|"},
       {"一二三四五六七八九", 40, "一二三四|五六七|八九|"},
-      // ...but only when it fits, and never across a line break of the text itself.
+      // ...but only when it fits, when the line that gives keeps two, and never across a line
+      // break of the text itself.
       {"一二", 10, "一|二|"},
+      {"一二三四五 六", 30, "一二三|四五 |六|"},
+      {"【一二三四五六七八九十十一十二】", 30, "【一二|三四五|六七八|九十十|一十|二】|"},
       {"一二三四\n五。", 40, "一二三四|五。|"},
       // A name in 【】 stays whole when it fits on a line, and breaks when it can't.
       {"一二【三四】五六", 40, "一二|【三四】|五六|"},
@@ -59,6 +62,10 @@ TEST_F(RichText, NumberedItemsHangUnderTheirText) {
   EXPECT_EQ(Lines(machine, "1. 一二三四五六七八", 50, true), "1. 一二三|>四五六|>七八|");
   EXPECT_EQ(Lines(machine, "· 一二三四五六七八\n12. 一二三四五六七", 70, true),
             "· 一二三四五|>六七八|12. 一二三四五|>六七|");
+  // A version or a figure is no item's number.
+  EXPECT_EQ(Lines(machine, "2.0版本更新内容如下", 50, true), "2.0版本更|新内容如下|");
+  EXPECT_EQ(Lines(machine, "1.5倍经验一二三四五", 50, true), "1.5倍经验|一二三四五|");
+  EXPECT_EQ(Lines(machine, "3.一二三四五六七", 50, true), "3.一二三四|>五六七|");
   // An indent of more than a third of the line is no hanging but a hole.
   EXPECT_EQ(Lines(machine, "12. 一二三四", 50, true), "12. 一二|三四|");
   // Only where asked, and only under an item.

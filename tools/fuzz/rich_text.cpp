@@ -22,6 +22,35 @@ void CheckEscaping(const std::string& text) {
           "an escaped text does not show as it is");
 }
 
+/// Every character that a reader of `markup` sees comes out once and in order. Between two lines
+/// goes one line break of the text, or the blank at which it broke by itself, or nothing; and a
+/// line is empty only where the text has a line break or ends.
+void CheckCharacters(const std::string& markup, const engine::TextLayout& layout) {
+  const std::u32string seen = engine::DecodeUtf8(engine::StripMarkup(markup));
+  const auto drawn_as = [](char32_t c) {
+    if (c == U'\ua000') return U' ';
+    return c == U'\t' ? U'\u3000' : c;
+  };
+  const auto is_break = [&](std::size_t at) {
+    return at < seen.size() && (seen[at] == U'\n' || drawn_as(seen[at]) == U' ');
+  };
+  std::size_t at = 0;
+  for (const engine::TextLayout::Line& line : layout.lines) {
+    if (&line != &layout.lines.front() && is_break(at)) ++at;
+    const std::size_t start = at;
+    for (const engine::TextLayout::Run& run : line.runs) {
+      for (const char32_t c : run.text) {
+        Require(c != U'\n' && at < seen.size() && drawn_as(seen[at]) == c,
+                "a character is lost, added or out of place");
+        ++at;
+      }
+    }
+    Require(at > start || at == seen.size() || seen[at] == U'\n', "a line is empty");
+  }
+  if (is_break(at)) ++at;
+  Require(at == seen.size(), "the end of a text is lost");
+}
+
 void CheckLayout(const std::string& markup, float width, engine::Fonts& fonts) {
   constexpr float kSize = 34;
   for (const bool hang_items : {false, true}) {
@@ -31,6 +60,7 @@ void CheckLayout(const std::string& markup, float width, engine::Fonts& fonts) {
       const bool is_one_character = line.runs.size() == 1 && line.runs[0].text.size() == 1;
       Require(line.width <= width + 1 || is_one_character, "a line is too wide");
     }
+    CheckCharacters(markup, layout);
   }
 }
 
