@@ -69,7 +69,7 @@ Refusal PointLevelUp(SoloEquipment& piece, int slot, int amount) {
   if (!IsSlotOpen(piece, slot)) return "未达到解锁要求";
   model::SoloEquipmentPoint& affix = piece.PointList[slot];
   std::int16_t& fed = piece.SlotPointList[slot];
-  // The dust decides, as the slot shows it, even where a level-up has raised the affix beyond it.
+  // The dust decides, as its progress shows, even where a level-up has raised the affix beyond it.
   if (ProgressOf(fed).level >= model::kTopAffixLevel) return "该词缀已经满级";
   core::Item& dust = core::RawItem(DustID(affix.PointId));
   if (dust.GetValue() <= amount) return "【" + dust.ItemName + "】不足";
