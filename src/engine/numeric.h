@@ -51,6 +51,14 @@ requires(sizeof(Int) < sizeof(std::int64_t)) constexpr Int Saturate(std::int64_t
   return static_cast<Int>(value);
 }
 
+/// Stops a product at the largest finite values, so that it never meets 0 as an infinity: NaN
+/// becomes 0.
+inline float Finite(float value) {
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  if (std::isnan(value)) return 0;
+  return value > kLargest ? kLargest : value < -kLargest ? -kLargest : value;
+}
+
 /// A power rounded once to single precision, so that it is the same with every maths library.
 inline float Pow(float base, float exponent) {
   return static_cast<float>(std::pow(static_cast<double>(base), static_cast<double>(exponent)));

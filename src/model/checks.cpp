@@ -10,7 +10,7 @@
 namespace model {
 namespace {
 
-/// Far above anything that play reaches, and low enough for every sum to stay in range.
+/// A follower's level: far above the world level that caps it in play.
 constexpr int kHighestLevel = 250;
 constexpr int kMostBaseAffixes = 16;
 constexpr int kAttackTactics = 5;
@@ -62,9 +62,8 @@ Problem OutOfRange(std::string_view field, std::int64_t value) {
 Problem CheckPiece(const SaveEquipment& record) {
   if (!engine::InRange(core::Game().EquipmentList, record.ID)) return OutOfRange("ID", record.ID);
   if (record.EquipmentId < 0) return OutOfRange("EquipmentId", record.EquipmentId);
-  if (record.EquipmentLevel < 0 || record.EquipmentLevel > kHighestLevel) {
-    return OutOfRange("EquipmentLevel", record.EquipmentLevel);
-  }
+  // Loading takes a level above the highest for tampering; a code or a mail may not carry one.
+  if (record.EquipmentLevel < 0) return OutOfRange("EquipmentLevel", record.EquipmentLevel);
   if (record.QiangHua < 0) return OutOfRange("QiangHua", record.QiangHua);
   if (auto problem = CheckAffixes("PointList", record.PointList, kRandomAffixCount)) return problem;
   if (auto problem = CheckAffixes("BasePointList", record.BasePointList, kMostBaseAffixes)) {

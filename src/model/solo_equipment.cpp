@@ -60,6 +60,13 @@ void ResetTamperedLevel(SoloEquipmentPoint& entry) {
   core::Game().zuobi = true;
 }
 
+/// A piece above the highest level that play gives is tampered with, as an affix above the top is.
+void ResetTamperedLevel(SoloEquipment& piece) {
+  if (piece.EquipmentLevel <= kHighestPieceLevel) return;
+  piece.EquipmentLevel = 0;
+  core::Game().zuobi = true;
+}
+
 }  // namespace
 
 SaveEquipment SoloEquipment::Save() const {
@@ -95,6 +102,7 @@ void SoloEquipment::Load(SaveEquipment load, int version) {
   PinZhi = 0;
   CP = EquipmentLevel;
   if (version <= kLastOverLevelledVersion) EquipmentLevel = std::min(EquipmentLevel, kOldTopLevel);
+  ResetTamperedLevel(*this);
   if (ID < 0 || IsEmpty()) return;
 
   MigrateTemplate(*this);

@@ -18,6 +18,11 @@ inline constexpr int kLowestAffixLevel = -5;
 /// The lowest level that a piece is made with: every base affix of a forge run without quality.
 inline constexpr int kWorstForgedAffixLevel = -15;
 inline constexpr int kMaxQiangHua = 10;
+/// The highest level that play gives a piece: the last world level, 45, and the two that a drop,
+/// a dungeon's reward or an expedition's haul may add to the world level. Legendary pieces, the
+/// forge, shops, the black market and the game's own gifts stay at the world level or below, and a
+/// level-up climbs only to its material's level.
+inline constexpr int kHighestPieceLevel = 47;
 inline constexpr std::int16_t kEmptySocket = -1;
 /// The `Legend` of forged and tailored templates, whose affixes come from dust.
 inline constexpr int kLegendary = 2;
@@ -33,7 +38,8 @@ struct SoloEquipment {
 
   SaveEquipment Save() const;
   /// Restores the piece and derives all that is not saved. A record from outside the game must
-  /// have passed `CheckPiece`. Missing random affix entries are added as empty ones.
+  /// have passed `CheckPiece`. Missing random affix entries are added as empty ones. A level above
+  /// `kHighestPieceLevel`, or an affix level above the top, becomes 0 and sets the cheat flag.
   void Load(SaveEquipment load, int version = kSaveVersion);
   /// `Load(Save())`: due after every edit of affixes, levels, sockets or template.
   void Recompute() { Load(Save()); }

@@ -63,26 +63,27 @@ int Grown(float rate, int level) {
 }
 
 /// The share of the power score that depends on the follower's job.
-int JobPower(const SoloRole& role) {
-  const int sturdiness = role.HP / 4 + role.Armor + role.Res;
-  const auto attacker = [sturdiness](int strength, float weight) {
-    return engine::CeilToInt(static_cast<float>(strength) * weight +
-                             static_cast<float>(sturdiness));
+std::int64_t JobPower(const SoloRole& role) {
+  const std::int64_t defences = std::int64_t{role.Armor} + role.Res;
+  const std::int64_t sturdiness = role.HP / 4 + defences;
+  const auto attacker = [sturdiness](std::int64_t strength, float weight) {
+    return engine::CeilToInt<std::int64_t>(static_cast<float>(strength) * weight +
+                                           static_cast<float>(sturdiness));
   };
   switch (role.Kind()) {
     case ProfessionKind::Tank:
-      return role.HP / 2 + (role.Armor + role.Res) * 2;
+      return role.HP / 2 + defences * 2;
     case ProfessionKind::Healer:
-      return role.Int + role.Tec + sturdiness;
+      return std::int64_t{role.Int} + role.Tec + sturdiness;
     case ProfessionKind::MagicAttacker:
       return attacker(role.Int, 1.5F);
     case ProfessionKind::PhysicalAttacker:
     case ProfessionKind::Skirmisher:
       return attacker(role.Att, 1.5F);
     case ProfessionKind::Technique:
-      return role.Tec * 2 + sturdiness;
+      return std::int64_t{role.Tec} * 2 + sturdiness;
     case ProfessionKind::Hybrid:
-      return attacker(role.Att + role.Int, 1.3F);
+      return attacker(std::int64_t{role.Att} + role.Int, 1.3F);
   }
   return 0;
 }
@@ -181,9 +182,10 @@ void SoloRole::SetCP() {
     CP = 0;
     return;
   }
-  CP = BStr() + BInt() + BDex() + BTec() + BCon() + JobPower(*this);
-  for (const Slot slot : kAllSlots) CP += Worn(slot)->CP;
-  PX = CP + (Lock ? kLockedSortBonus : 0);
+  std::int64_t power = BStr() + BInt() + BDex() + BTec() + BCon() + JobPower(*this);
+  for (const Slot slot : kAllSlots) power += Worn(slot)->CP;
+  CP = engine::Saturate<int>(power);
+  PX = engine::Saturate<int>(power + (Lock ? kLockedSortBonus : 0));
 }
 
 bool SoloRole::ChangeEquipment(PiecePtr piece, Slot slot) {

@@ -6,26 +6,29 @@
 namespace model {
 namespace {
 
-int Amount(const core::AdditionType& term, const SoloRole& role) {
+std::int64_t Amount(const core::AdditionType& term, const SoloRole& role) {
+  const auto share = [&term](int attribute) {
+    return CeilPercent<std::int64_t>(attribute, term.Value);
+  };
   switch (static_cast<TermScale>(term.Addition)) {
     case TermScale::Flat:
       return term.Value;
     case TermScale::Attack:
-      return CeilPercent(role.Att, term.Value);
+      return share(role.Att);
     case TermScale::Str:
-      return CeilPercent(role.Str, term.Value);
+      return share(role.Str);
     case TermScale::Int:
-      return CeilPercent(role.Int, term.Value);
+      return share(role.Int);
     case TermScale::Dex:
-      return CeilPercent(role.Dex, term.Value);
+      return share(role.Dex);
     case TermScale::Tec:
-      return CeilPercent(role.Tec, term.Value);
+      return share(role.Tec);
     case TermScale::Con:
-      return CeilPercent(role.Con, term.Value);
+      return share(role.Con);
     case TermScale::Level:
-      return CeilPercent(role.Level, term.Value);
+      return share(role.Level);
     case TermScale::Speed:
-      return CeilPercent(role.Speed, term.Value);
+      return share(role.Speed);
   }
   return 0;
 }
@@ -39,8 +42,10 @@ void SoloSkill::CopyRow(int id) {
 void SoloSkill::Set(const SoloRole& role) {
   d = p = r = shield = 0;
   if (SkillSound == 0) SkillSound = SkillTypeId;
-  for (const auto& term : DamageTypeList) (term.Magic ? p : d) += Amount(term, role);
-  for (const auto& term : RecoveryTypeList) (term.Magic ? shield : r) += Amount(term, role);
+  for (const auto& term : DamageTypeList) AddSaturating(term.Magic ? p : d, Amount(term, role));
+  for (const auto& term : RecoveryTypeList) {
+    AddSaturating(term.Magic ? shield : r, Amount(term, role));
+  }
   if (HasStatus()) FillStatusValue();
 }
 

@@ -17,7 +17,7 @@ constexpr int kFourthTierPower = 4000;
 
 void SumPower(TanXianTeam& team) {
   team.AllCP = 0;
-  for (const RolePtr& member : team.SRList) team.AllCP += member->CP;
+  for (const RolePtr& member : team.SRList) AddSaturating(team.AllCP, member->CP);
   team.AverCP =
       team.SRList.empty() ? 0 : RoundRatio(team.AllCP, static_cast<int>(team.SRList.size()));
 }

@@ -20,9 +20,10 @@ void Require(bool sound, std::string_view field, int value) {
   if (!sound) throw BadGift(*model::OutOfRange(field, value));
 }
 
-void RequireHonestLevels(const std::vector<SoloEquipmentPoint>& affixes) {
+/// Only the base affixes of a forged piece go below the lowest level that a random affix has.
+void RequireHonestLevels(const std::vector<SoloEquipmentPoint>& affixes, int lowest) {
   for (const SoloEquipmentPoint& entry : affixes) {
-    const bool too_low = entry.PointId >= 0 && entry.PointLevel < model::kWorstForgedAffixLevel;
+    const bool too_low = entry.PointId >= 0 && entry.PointLevel < lowest;
     Require(!too_low && entry.PointLevel <= model::kTopAffixLevel, "PointLevel", entry.PointLevel);
   }
 }
@@ -33,8 +34,10 @@ float Rate(int tenths) { return static_cast<float>(tenths) / 10; }
 
 void RequireSound(const core::SaveEquipment& piece) {
   if (const model::Problem problem = model::CheckPiece(piece)) throw BadGift(*problem);
-  RequireHonestLevels(piece.BasePointList);
-  RequireHonestLevels(piece.PointList);
+  Require(piece.EquipmentLevel <= model::kHighestPieceLevel, "EquipmentLevel",
+          piece.EquipmentLevel);
+  RequireHonestLevels(piece.BasePointList, model::kWorstForgedAffixLevel);
+  RequireHonestLevels(piece.PointList, model::kLowestAffixLevel);
   for (const int socket : piece.SlotPointList) {
     Require(socket >= model::kEmptySocket, "SlotPointList", socket);
   }

@@ -1,3 +1,6 @@
+#include <limits>
+#include <tuple>
+
 #include "arena_fixture.h"
 
 namespace battle {
@@ -72,6 +75,35 @@ TEST_F(Statuses, RebuildLiveValuesInOrderAndUndoThem) {
   Run(1.1f);
   EXPECT_EQ(follower().AttMore, 1);
   EXPECT_EQ(enemy().Att, 100);
+}
+
+// The strongest followers give statuses beyond the range of a figure, which then stops at its
+// limit; and a blow that no number holds does nothing where a defence stops it all.
+TEST_F(Statuses, ValuesBeyondAnyFigureStopAtTheLimits) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr float kInfinite = std::numeric_limits<float>::infinity();
+  Begin();
+  for (int twice = 0; twice < 2; ++twice) {
+    for (const StatusKind kind : {StatusKind::Haste, StatusKind::HitUp, StatusKind::DodgeUp,
+                                  StatusKind::CritUp, StatusKind::ArmorUp, StatusKind::TecUp}) {
+      follower().AddBuff({1e12f, 9}, AddStatus(kind).BuffId);
+    }
+    enemy().AddBuff({1e12f, 9}, AddStatus(StatusKind::ResDown));
+  }
+  EXPECT_EQ(std::tuple(follower().Speed, follower().Hit, follower().Dodge, follower().Crit,
+                       follower().Armor, follower().Tec),
+            std::tuple(kMost, kMost, kMost, kMost, kMost, kMost));
+  EXPECT_EQ(enemy().Res, std::numeric_limits<int>::min());
+
+  EXPECT_LT((Blow{3e38f, 0} * 10).AD, kInfinite);
+  const float hp = enemy().HpNow;
+  enemy().Armor = kMost;
+  EXPECT_EQ(enemy().Damage({kInfinite, 0}, {}), 0) << "its armour stops everything";
+  EXPECT_EQ(enemy().HpNow, hp);
+  follower().AddBuff({100, 9}, AddStatus(StatusKind::HealingDown).BuffId);
+  follower().HpNow = 10;
+  follower().Reply(kInfinite, 0);
+  EXPECT_EQ(follower().HpNow, 10);
 }
 
 TEST_F(Statuses, ImmunityBlocksHitsButNotDamageOverTime) {

@@ -42,6 +42,7 @@ class GoodsContent : public ContentTest {
     ASSERT_GE(values.size(), first_pair) << "ValueList";
     ASSERT_EQ((values.size() - first_pair) % 2, 0u) << "ValueList";
     EXPECT_LE(values.size(), first_pair + 8) << "ValueList";
+    EXPECT_LE(values[0], model::kHighestPieceLevel) << "ValueList: this level counts as cheating";
     for (std::size_t i = 1; i < values.size(); ++i) {
       if (i >= first_pair && (i - first_pair) % 2 == 0) {
         ExpectRow("ValueList", values[i], game().AffixList);

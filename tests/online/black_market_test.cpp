@@ -130,14 +130,20 @@ TEST_F(BlackMarketTest, UnsoundOffersAndSalesChangeNothing) {
   unknown.ID = 30000;
   core::SaveEquipment tampered = Sword();
   tampered.BasePointList.at(0).PointLevel = 6;
+  core::SaveEquipment above = Sword();
+  above.EquipmentLevel = model::kHighestPieceLevel + 1;
+  core::SaveEquipment low = Sword();
+  low.PointList.at(0) = model::MakeAffix(1, model::kLowestAffixLevel - 1);
   core::MainStory().StageNumber = kMarketStage;
 
-  for (const auto& [slot, piece] : {std::pair{"0", unknown}, std::pair{"0", tampered},
-                                    std::pair{"10", Sword()}, std::pair{"", Sword()}}) {
+  for (const auto& [slot, piece] :
+       {std::pair{"0", unknown}, std::pair{"0", tampered}, std::pair{"0", above},
+        std::pair{"0", low}, std::pair{"10", Sword()}, std::pair{"", Sword()}}) {
     EXPECT_ANY_THROW(Dispatch({ServerType::Purchased, 9, slot, engine::ToJson(piece)}));
   }
   for (const BlackShop& offer :
        {BlackShop{1, {unknown}, {}, {1}, 9}, BlackShop{1, {tampered}, {}, {1}, 9},
+        BlackShop{1, {above}, {}, {1}, 9}, BlackShop{1, {low}, {}, {1}, 9},
         BlackShop{1, {Sword()}, {}, {}, 9}}) {
     Connect();
     Show(offer);

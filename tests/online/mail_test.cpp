@@ -162,6 +162,8 @@ TEST_F(MailTest, AMailThatCannotBeGivenSaysSoAndStays) {
       garbled,
       Letter("坏信", {Drop(RewardKind::Resource, 1, 5), Drop(RewardKind::Rune, 9999, 1)}),
       Letter("坏信", {Drop(RewardKind::Piece, kSword, 9999)}),
+      Letter("坏信", {Drop(RewardKind::Piece, kSword, model::kHighestPieceLevel + 1)}),
+      Letter("坏信", {sword}, {0, {1}, {-6}}),
       Letter("坏信", {Drop(RewardKind::ResonancePiece, -1)}),
       Letter("坏信", {sword}, {6, {}, {}}),
       Letter("坏信", {sword}, {0, {1, 2}, {1}}),
@@ -172,6 +174,11 @@ TEST_F(MailTest, AMailThatCannotBeGivenSaysSoAndStays) {
       Letter("坏信", {mage}, {10, {8, 5}, {10, -1, 10, 10}}),
   };
   for (const EmailData& mail : mails) EXPECT_FALSE(ReadRewards(mail)) << engine::ToJson(mail);
+  // The limits themselves: the highest level, the base affixes of the worst forge run and a random
+  // affix at the lowest level.
+  EXPECT_TRUE(
+      ReadRewards(Letter("好信", {Drop(RewardKind::Piece, kSword, model::kHighestPieceLevel)},
+                         {model::kWorstForgedAffixLevel, {1}, {model::kLowestAffixLevel}})));
 
   Receive({garbled, Gold("好信", 5)});
   TapText("坏信");

@@ -52,7 +52,7 @@ PiecePtr Taken(model::PartKind part) {
 }
 
 PiecePtr Dropped() {
-  model::NewEquipment(kSword, 60, true, 0);
+  model::NewEquipment(kSword, model::kHighestPieceLevel, true, 0);
   return Taken(model::PartKind::Arms);
 }
 

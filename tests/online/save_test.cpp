@@ -217,6 +217,24 @@ TEST_F(SaveTest, APictureThatDoesNotExistGivesWayToTheTemplates) {
   EXPECT_EQ(model::FindSEL(piece->Part).at(0)->Sprite(), piece->Sprite());
 }
 
+// As an affix above the top level: the load goes on, and the piece is worth nothing.
+TEST_F(SaveTest, APieceAboveTheHighestLevelIsTakenForTampering) {
+  Play();
+  const auto load = [](int level) {
+    Apply([level](SaveLoad& s) {
+      s.RoleSaveList.at(0).Body.EquipmentLevel = static_cast<std::int16_t>(level);
+      s.BodyEquipmentSaveList = {s.RoleSaveList[0].Body};
+    });
+    return std::pair<int, int>(model::FindSEL(model::PartKind::Body).at(0)->EquipmentLevel,
+                               model::State().SoloRoleList.at(0)->BodyEquipment->EquipmentLevel);
+  };
+  EXPECT_EQ(load(model::kHighestPieceLevel),
+            std::pair(model::kHighestPieceLevel, model::kHighestPieceLevel));
+  EXPECT_FALSE(core::Game().zuobi);
+  EXPECT_EQ(load(model::kHighestPieceLevel + 1), std::pair(0, 0));
+  EXPECT_TRUE(core::Game().zuobi);
+}
+
 TEST_F(SaveTest, TheMainStorySetsTheWorldLevelAndBoundsFame) {
   const auto load = [](std::int16_t stage, int fame) {
     Apply([=](SaveLoad& s) {

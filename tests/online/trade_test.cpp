@@ -27,6 +27,12 @@ constexpr int kDragonScale = 40;
 constexpr int kBronzeBlade = 86;
 constexpr const char* kWrongCode = "交易码错误！";
 
+const model::SoloEquipment& FindIn(const model::PieceList& pieces, int equipment) {
+  const auto found = std::ranges::find(pieces, equipment, [](auto& piece) { return piece->ID; });
+  if (found == pieces.end()) throw std::runtime_error("no such piece");
+  return **found;
+}
+
 class TradeTest : public ConnectedTest {
  protected:
   void SetUp() override {
@@ -350,12 +356,15 @@ TEST_F(TradeTest, AForgedCodeChangesNothing) {
       trade(&ShareEquip::ID, -1),
       trade(&ShareEquip::ID, 30000),
       trade(&ShareEquip::Level, 30000),
+      trade(&ShareEquip::Level, model::kHighestPieceLevel + 1),
       trade(&ShareEquip::BaseLevel, 6),
       trade(&ShareEquip::BaseLevel, -16),
       trade(&ShareEquip::SlitC, 5),
       Gift(GiftTag::MonthlyPiece, std::string("not a record")),
       piece({.PointList = {10, 10, 10}}),
       piece({.PointList = {16, -10, -10, -10}}),
+      piece({.PointList = {-6, -10, -10, -10}}),
+      piece({.PointList = none, .Level = model::kHighestPieceLevel + 1}),
       piece({.PointList = none, .BaseList = {32000}}),
       piece({.PointList = none, .SlotList = {-9}}),
       piece({.PointList = none, .EquipId = 30000}),
@@ -371,6 +380,28 @@ TEST_F(TradeTest, AForgedCodeChangesNothing) {
   }
   for (const char* text : {"你好", "AAAAAAAAAAAAAAAAAAAAAA==", " "}) HaveEquipHash(text);
   EXPECT_TRUE(SaveAdd() == before);
+}
+
+// A code one level higher, or with a random affix below the lowest, is among the forged codes.
+TEST_F(TradeTest, CodesCarryPiecesUpToTheirLimits) {
+  core::Game().Glod = 2 * kTradeFee;
+  ShareEquip trade = Trade(kBronzeBlade);
+  trade.Level = model::kHighestPieceLevel;
+  trade.BaseLevel = model::kWorstForgedAffixLevel;
+  EXPECT_TRUE(Answers(trade, "交易成功获得了【"));
+  // Affix 0 at the lowest level of a random affix, and as a base affix at -9.
+  const LiWuSE gift{{-5, -10, -10, -10}, {}, {-9}, kSword, model::kHighestPieceLevel};
+  EXPECT_TRUE(Answers(Gift(GiftTag::DailyPiece, gift), "交易成功获得了【"));
+  const model::PieceList pieces = StoredPieces();
+  ASSERT_EQ(pieces.size(), 2u);
+  for (const model::PiecePtr& piece : pieces) {
+    EXPECT_EQ(piece->EquipmentLevel, model::kHighestPieceLevel);
+  }
+  EXPECT_THAT(FindIn(pieces, kBronzeBlade).BasePointList,
+              Each(HasLevel(model::kWorstForgedAffixLevel)));
+  EXPECT_THAT(FindIn(pieces, kSword).PointList[0], HasLevel(model::kLowestAffixLevel));
+  EXPECT_THAT(FindIn(pieces, kSword).BasePointList, ElementsAre(HasLevel(-9)));
+  ExpectSoundSave();
 }
 
 }  // namespace

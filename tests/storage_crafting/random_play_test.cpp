@@ -5,6 +5,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "storage_crafting/crafting/crafted_piece.h"
 #include "storage_crafting/crafting/offers.h"
@@ -98,10 +99,17 @@ int AnySlotOf(const model::SoloEquipment& piece) {
 
 bool Loot(Ledger& ledger) {
   constexpr int kCount = 3;
+  // Half of it comes from deep in a rift, where a piece of any level may be enhanced.
+  core::Manage& game = core::Game();
+  const auto home = std::tuple(game.yijie, game.LargeBattleByte, game.LargeBattleLevel);
+  if (engine::Chance(50))
+    std::tie(game.yijie, game.LargeBattleByte, game.LargeBattleLevel) = std::tuple(true, 2, 19);
   for (int i = 0; i < kCount; ++i) {
     const int id =
         engine::Chance(50) ? RandomInt(0, 40) : RandomEntry(core::Game().EquipmentList).EquipmentId;
-    model::SaveEquipment record = model::MakePiece(id, RandomInt(1, 60), false, false, 400)->Save();
+    model::SaveEquipment record =
+        model::MakePiece(id, RandomInt(1, model::kHighestPieceLevel + 1), false, false, 400)
+            ->Save();
     if (core::Game().EquipmentList[id].Legend == model::kLegendary)
       record.SlotPointList.resize(RandomInt(0, 5));
     // Gifts come with fewer than four entries.
@@ -109,6 +117,7 @@ bool Loot(Ledger& ledger) {
       record.PointList.resize(RandomInt(0, 2), model::EmptyAffix());
     model::NewEquipmentT(record, false);
   }
+  std::tie(game.yijie, game.LargeBattleByte, game.LargeBattleLevel) = home;
   ledger.Gained(kCount);
   return true;
 }
@@ -207,7 +216,8 @@ bool CraftOne(Ledger& ledger) {
   const Formula& recipe = RandomEntry(recipes);
   if (Make(recipe)) return false;
   if (KindOf(recipe) == RecipeKind::Forge) {
-    DeliverWork(recipe.ItemID, {RandomInt(-50, 350), RandomInt(1, 101)}, RandomInt(30, 61));
+    // At a world level from the first to the last.
+    DeliverWork(recipe.ItemID, {RandomInt(-50, 350), RandomInt(1, 101)}, RandomInt(30, 46));
   }
   if (MakesPiece(recipe)) ledger.Gained(1);
   return true;

@@ -112,7 +112,9 @@ float EnemyEvent::DamageAdd(Blow blow, const Attack& attack) {
   float amount = (blow.AD + blow.AP) * DamageRatio;
   if (attack.crit) amount *= 1 - Percent(ThisEnemt.CritR);
   if (attack.direct && !attack.notip && amount > 0) amount -= GuDing;
-  if (amount <= 0) return 0;
+  // Not above 0 takes in NaN, the product of an infinite blow and a defence that stops it all.
+  if (!(amount > 0)) return 0;
+  amount = engine::Finite(amount);
   HpNow -= amount;
   die = HpNow <= 0;
   return amount;

@@ -4,6 +4,7 @@
 
 #include "battle/rules/arena.h"
 #include "engine/numeric.h"
+#include "model/arithmetic.h"
 
 namespace battle {
 namespace {
@@ -61,27 +62,27 @@ void Fighter::RemoveStatus(int id) {
 }
 
 void Fighter::ApplyCommonStatus(const Status& status, float least_taken) {
-  const int points = engine::RoundToInt(status.value);
+  const auto points = engine::RoundToInt<std::int64_t>(status.value);
   const float share = status.value / 100;
   using enum StatusKind;
   switch (status.BuffType) {
     case ResDown:
-      Res -= points;
+      model::SubtractSaturating(Res, points);
       break;
     case ResUp:
-      Res += points;
+      model::AddSaturating(Res, points);
       break;
     case ArmorDown:
-      Armor -= points;
+      model::SubtractSaturating(Armor, points);
       break;
     case ArmorUp:
-      Armor += points;
+      model::AddSaturating(Armor, points);
       break;
     case TecDown:
-      Tec -= points;
+      model::SubtractSaturating(Tec, points);
       break;
     case TecUp:
-      Tec += points;
+      model::AddSaturating(Tec, points);
       break;
     case Freeze:
     case Stun:
@@ -110,7 +111,8 @@ bool Fighter::BuffDiKang() {
 }
 
 float Fighter::Heal(float amount) {
-  const float healed = std::max(amount, 0.f) * ReplyRatio;
+  // An infinite heal that is stopped heals nothing, as a finite one does.
+  const float healed = amount > 0 && ReplyRatio > 0 ? amount * ReplyRatio : 0;
   HpNow = std::min(HpNow + healed, MaxHp());
   return healed;
 }

@@ -5,6 +5,7 @@
 
 #include "battle/rules/cue.h"
 #include "battle/rules/status.h"
+#include "engine/numeric.h"
 
 namespace battle {
 
@@ -14,7 +15,9 @@ class Arena;
 struct Blow {
   /// All of one kind.
   static Blow Of(float amount, bool magic) { return magic ? Blow{0, amount} : Blow{amount, 0}; }
-  Blow operator*(float factor) const { return {AD * factor, AP * factor}; }
+  Blow operator*(float factor) const {
+    return {engine::Finite(AD * factor), engine::Finite(AP * factor)};
+  }
 
   float AD = 0;  ///< Physical.
   float AP = 0;  ///< Magic.

@@ -29,7 +29,7 @@ bool RoleEvent::ActionStar() {
   Announce(skill.SkillName, skill.SkillSound);
   gauge = 0;
   Deed deed{skill, RollCritical(skill)};
-  if (skill.d + skill.p >= 1) DealDamage(deed);
+  if (std::int64_t{skill.d} + skill.p >= 1) DealDamage(deed);
   if (!arena_.fighting()) return false;
   Mend(deed);
   if (skill.HasStatus() && engine::Chance(skill.BuffHit)) GiveStatus(deed);
@@ -40,7 +40,7 @@ bool RoleEvent::ActionStar() {
 }
 
 bool RoleEvent::RollCritical(const Skill& skill) const {
-  return !skill.NoCrit && engine::Chance(skill.Crit + Crit);
+  return !skill.NoCrit && engine::Chance(engine::Saturate<int>(std::int64_t{skill.Crit} + Crit));
 }
 
 void RoleEvent::DealDamage(Deed& deed) {
@@ -95,7 +95,7 @@ float RoleEvent::GetMore(EnemyEvent& enemy, const Skill& skill, bool critical) {
   if (MoreAttNumber > 0) {
     factor *= 1 + Percent(MoreAttNumber * std::min(attnumber - 1, kMostComboSteps));
   }
-  return factor * AttMore;
+  return engine::Finite(factor * AttMore);
 }
 
 float RoleEvent::SpecialFactor(EnemyEvent& enemy, const Skill& skill) {
@@ -115,7 +115,8 @@ float RoleEvent::SpecialFactor(EnemyEvent& enemy, const Skill& skill) {
     case Boost::PerEnergy:
       return 1 + MpNow * bonus;
     case Boost::CritOverflow:
-      return 1 + Percent(std::max(skill.Crit + Crit - 100, 0));
+      return 1 + Percent(engine::Saturate<int>(
+                     std::max<std::int64_t>(skill.Crit + std::int64_t{Crit} - 100, 0)));
     default:
       return 1;
   }
@@ -132,9 +133,10 @@ void RoleEvent::Mend(Deed& deed) {
   const Skill& skill = deed.skill;
   const auto heal = static_cast<float>(skill.r);
   const auto shield = static_cast<float>(skill.shield);
-  if (skill.r + skill.shield == 0) return;
+  const std::int64_t mended = std::int64_t{skill.r} + skill.shield;
+  if (mended == 0) return;
   deed.had_effect = true;
-  if (skill.r + skill.shield < 0) {
+  if (mended < 0) {
     Reply(heal, shield);
     return;
   }

@@ -207,7 +207,9 @@ float RoleEvent::Damage(Blow blow, Attack attack) {
   float amount = aimed ? Mitigated(blow, attack.level) : blow.AD + blow.AP;
   amount *= DamageRatio * DamageYaZhi;
   if (attack.crit) amount *= 1 - Percent(SR->CritRatio);
-  if (amount <= 0) return -1;
+  // Not above 0 takes in NaN, the product of an infinite blow and a defence that stops it all.
+  if (!(amount > 0)) return -1;
+  amount = engine::Finite(amount);
   if (JianShang && MpNow > 1) {
     MpNow -= 1;
     amount *= kGuardStanceFactor;

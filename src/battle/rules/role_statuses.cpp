@@ -5,6 +5,7 @@
 #include "battle/ids.h"
 #include "battle/rules/arena.h"
 #include "engine/numeric.h"
+#include "model/arithmetic.h"
 
 namespace battle {
 namespace {
@@ -73,7 +74,7 @@ void RoleEvent::UpBuff() {
 }
 
 void RoleEvent::ApplyStatus(const Status& status) {
-  const int points = engine::RoundToInt(status.value);
+  const auto points = engine::RoundToInt<std::int64_t>(status.value);
   const float share = status.value / 100;
   using enum StatusKind;
   switch (status.BuffType) {
@@ -81,28 +82,28 @@ void RoleEvent::ApplyStatus(const Status& status) {
       AttMore = std::max(AttMore * (1 - share), 0.f);
       break;
     case DamageUp:
-      AttMore *= 1 + share;
+      AttMore = engine::Finite(AttMore * (1 + share));
       break;
     case Slow:
-      Speed -= points;
+      model::SubtractSaturating(Speed, points);
       break;
     case Haste:
-      Speed += points;
+      model::AddSaturating(Speed, points);
       break;
     case DodgeUp:
-      Dodge += points;
+      model::AddSaturating(Dodge, points);
       break;
     case DodgeDown:
-      Dodge -= points;
+      model::SubtractSaturating(Dodge, points);
       break;
     case HitUp:
-      Hit += points;
+      model::AddSaturating(Hit, points);
       break;
     case HitDown:
-      Hit -= points;
+      model::SubtractSaturating(Hit, points);
       break;
     case CritUp:
-      Crit += engine::Truncate(status.value);
+      model::AddSaturating(Crit, engine::Truncate(status.value));
       break;
     case EnergyUp:
       MpUp *= 1 + share;
@@ -111,11 +112,11 @@ void RoleEvent::ApplyStatus(const Status& status) {
       if (model::UsesMana(ProfessionID)) MpUp *= 1 + share;
       break;
     case TauntArmor:
-      Armor += points;
+      model::AddSaturating(Armor, points);
       Taunt = true;
       break;
     case TauntRes:
-      Res += points;
+      model::AddSaturating(Res, points);
       Taunt = true;
       break;
     case TauntEnergy:

@@ -85,7 +85,9 @@ void WearPieces(Derivation& run) {
 
 void SumTotals(Derivation& run) {
   SoloRole& role = run.role;
-  const auto boost = [&run](int& value, Boost kind) { value += Percent(value, run.Pct(kind)); };
+  const auto boost = [&run](int& value, Boost kind) {
+    AddSaturating(value, Percent<std::int64_t>(value, run.Pct(kind)));
+  };
   role.BaseTime = std::max<std::int16_t>(role.BaseTime, 1);
   boost(role.Str, Boost::Str);
   boost(role.Int, Boost::Int);
@@ -93,22 +95,26 @@ void SumTotals(Derivation& run) {
   boost(role.Tec, Boost::Tec);
   boost(role.Con, Boost::Con);
 
-  role.Speed += role.Dex / 10;
-  role.Speed += Percent(role.Speed, role.Dex / 10 + run.Pct(Boost::Speed));
+  AddSaturating(role.Speed, role.Dex / 10);
+  AddSaturating(role.Speed,
+                Percent<std::int64_t>(role.Speed, role.Dex / 10 + run.Pct(Boost::Speed)));
   boost(role.Armor, Boost::Armor);
   boost(role.Res, Boost::Res);
   boost(role.Dodge, Boost::Dodge);
-  role.Dodge -= role.Armor + role.Res;
+  SubtractSaturating(role.Dodge, std::int64_t{role.Armor} + role.Res);
   if (role.HasProfession()) {
     const bool ranged = role.IsRanged();
-    role.Att += CeilRatio(role.Att, ranged ? role.Dex : role.Str, 500);
-    role.Att += CeilPercent(role.Att, run.Pct(ranged ? Boost::RangedAttack : Boost::MeleeAttack));
+    AddSaturating(role.Att, CeilRatio<std::int64_t>(role.Att, ranged ? role.Dex : role.Str, 500));
+    AddSaturating(role.Att,
+                  CeilPercent<std::int64_t>(
+                      role.Att, run.Pct(ranged ? Boost::RangedAttack : Boost::MeleeAttack)));
   }
-  role.Hit += role.Tec;
+  AddSaturating(role.Hit, role.Tec);
   boost(role.Hit, Boost::Hit);
-  role.HP += role.Con;
-  role.HP += CeilTimes(role.HP, static_cast<float>(role.Con) / 500.0F +
-                                    static_cast<float>(run.Pct(Boost::HP)) / 100.0F);
+  AddSaturating(role.HP, role.Con);
+  AddSaturating(role.HP, CeilTimes<std::int64_t>(
+                             role.HP, static_cast<float>(role.Con) / 500.0F +
+                                          static_cast<float>(run.Pct(Boost::HP)) / 100.0F));
 }
 
 }  // namespace
@@ -123,7 +129,7 @@ void SoloRole::UpData() {
   SumTotals(run);
   ApplySuits(run);
   ApplyPassive(run);
-  if (UsesMana(Base())) Mp += Percent(Mp, run.Pct(Boost::Mp));
+  if (UsesMana(Base())) AddSaturating(Mp, Percent<std::int64_t>(Mp, run.Pct(Boost::Mp)));
   HpNow = static_cast<float>(HP);
   SetCP();
   ApplyParkedToTerms(run);

@@ -15,17 +15,20 @@ void ApplyTrait(SoloRole& role, const core::Affix& affix, int v) {
   const bool warrior = role.Base() == BaseClass::Warrior;
   switch (affix.AffixClass) {
     case 31:
-      if (warrior) AddWrapping(role.CritD, affix.AffixBase * role.Mp);
+      if (warrior) AddWrapping(role.CritD, std::int64_t{affix.AffixBase} * role.Mp);
       break;
     case 32:
-      AddWrapping(role.CritD, v * role.Crit);
+      AddWrapping(role.CritD, std::int64_t{v} * role.Crit);
       role.Crit = 0;
       break;
     case 33:
-      if (role.Int > role.Att) role.Att += std::min(role.Int - role.Att, 10 * role.Level);
+      if (role.Int > role.Att) {
+        AddSaturating(role.Att,
+                      std::min<std::int64_t>(std::int64_t{role.Int} - role.Att, 10 * role.Level));
+      }
       break;
     case 34:
-      if (warrior) AddWrapping(role.Crit, affix.AffixBase * role.Mp / 10);
+      if (warrior) AddWrapping(role.Crit, std::int64_t{affix.AffixBase} * role.Mp / 10);
       break;
     case 35:
       if (role.Base() == BaseClass::Assassin && role.Speed >= 5 * role.Level &&
@@ -48,14 +51,18 @@ void RemoveDirectDamage(SoloRole& role) {
 void RaiseFinalDamage(SoloRole& role, const core::Affix& affix) {
   for (SoloSkill& skill : role.Skills) {
     if (!Matches(skill, SkillRowOf(affix))) continue;
-    for (auto& term : skill.DamageTypeList) term.Value += Percent(term.Value, affix.AffixBase);
+    for (auto& term : skill.DamageTypeList) {
+      AddSaturating(term.Value, Percent<std::int64_t>(term.Value, affix.AffixBase));
+    }
   }
 }
 
 void BoostStrikeStatus(SoloRole& role, const core::Affix& affix, int v) {
   if (role.AddBuff.BuffId < 0) return;
   if (affix.AffixClass == 0) AddWrapping(role.AddBuffTime, Percent(role.AddBuffTime, v));
-  if (affix.AffixClass == 1) role.AddBuff.Value += CeilPercent(role.AddBuff.Value, v);
+  if (affix.AffixClass == 1) {
+    AddSaturating(role.AddBuff.Value, CeilPercent<std::int64_t>(role.AddBuff.Value, v));
+  }
 }
 
 /// Each attribute that beats its neighbour lends itself to attack or mana.
@@ -64,13 +71,19 @@ void ConvertAttributes(Derivation& run) {
   const bool ranged = role.IsRanged();
   const int main_attribute = ranged ? role.Dex : role.Str;
   const auto attack_from = [&](int attribute, Boost boost) {
-    return (attribute + Percent(attribute, run.Pct(boost)) + main_attribute * attribute / 500) / 3;
+    return (std::int64_t{attribute} + Percent<std::int64_t>(attribute, run.Pct(boost)) +
+            std::int64_t{main_attribute} * attribute / 500) /
+           3;
   };
   if (role.Dex > role.Str && (!ranged || role.Professionid == ids::kMeleeHunter)) {
-    role.Att += attack_from(role.Dex, Boost::MeleeAttack);
+    AddSaturating(role.Att, attack_from(role.Dex, Boost::MeleeAttack));
   }
-  if (role.Str > role.Int && ranged) role.Att += attack_from(role.Str, Boost::RangedAttack);
-  if (role.Int > role.Dex) role.Mp += run.Pct(Boost::Mp) * role.Int / 500;
+  if (role.Str > role.Int && ranged) {
+    AddSaturating(role.Att, attack_from(role.Str, Boost::RangedAttack));
+  }
+  if (role.Int > role.Dex) {
+    AddSaturating(role.Mp, std::int64_t{run.Pct(Boost::Mp)} * role.Int / 500);
+  }
 }
 
 bool HasDamageRule(const Derivation& run, int affix_class) {

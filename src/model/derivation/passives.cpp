@@ -34,7 +34,8 @@ void DoubleWeaponWisdom(Derivation& run) {
   for (const auto* affixes : {&weapon.BasePointList, &weapon.PointList}) {
     for (const SoloEquipmentPoint& entry : FilledAffixes(*affixes)) {
       if (!IsAttribute(entry, kWisdomClass)) continue;
-      run.role.Int += entry.PointValue + Percent(entry.PointValue, run.Pct(Boost::Int));
+      AddSaturating(run.role.Int, std::int64_t{entry.PointValue} +
+                                      Percent<std::int64_t>(entry.PointValue, run.Pct(Boost::Int)));
     }
   }
 }
@@ -45,8 +46,9 @@ void DualWield(Derivation& run) {
   for (const SoloEquipmentPoint& entry : FilledAffixes(run.role.ArmsEquipment->BasePointList)) {
     if (!IsAttribute(entry, kMeleeAttackClass)) continue;
     const int attack = CeilTimes(entry.PointValue, 0.8F);
-    run.role.Att += attack + CeilRatio(attack, run.role.Str, 500) +
-                    CeilPercent(attack, run.Pct(Boost::MeleeAttack));
+    AddSaturating(run.role.Att, std::int64_t{attack} +
+                                    CeilRatio<std::int64_t>(attack, run.role.Str, 500) +
+                                    CeilPercent<std::int64_t>(attack, run.Pct(Boost::MeleeAttack)));
   }
 }
 
@@ -63,10 +65,12 @@ void Overcharge(SoloRole& role) {
 void Marksmanship(Derivation& run) {
   SoloRole& role = run.role;
   if (role.Dex > 10 * role.Level) {
-    const int attack = role.Dex + CeilRatio(role.Dex, role.Dex, 500);
-    role.Att += attack + CeilPercent(attack, run.Pct(Boost::RangedAttack));
+    const int attack =
+        engine::Saturate<int>(std::int64_t{role.Dex} + CeilRatio(role.Dex, role.Dex, 500));
+    AddSaturating(role.Att, std::int64_t{attack} +
+                                CeilPercent<std::int64_t>(attack, run.Pct(Boost::RangedAttack)));
   }
-  role.Hit += 3 * role.Level;
+  AddSaturating(role.Hit, 3 * role.Level);
 }
 
 }  // namespace
@@ -93,8 +97,8 @@ void ApplyPassive(Derivation& run) {
       DoubleWeaponWisdom(run);
       break;
     case 30:
-      role.Mp *= 2;
-      role.MPUp *= 5;
+      MultiplySaturating(role.Mp, 2);
+      MultiplySaturating(role.MPUp, 5);
       break;
     case 31:
       MultiplyDamage(role, 1.2F);
@@ -117,20 +121,21 @@ void ApplyPassive(Derivation& run) {
       Marksmanship(run);
       break;
     case 40:
-      role.Att += CeilPercent(role.Att, run.Pct(Boost::MeleeAttack));
+      AddSaturating(role.Att, CeilPercent<std::int64_t>(role.Att, run.Pct(Boost::MeleeAttack)));
       break;
     case 41:
       MultiplyDamage(role, 1.5F);
       break;
     case 42:
-      role.Tec += role.Dex + Percent(role.Dex, run.Pct(Boost::Tec));
-      role.Skills[1].BuffValue *= 2;
+      AddSaturating(role.Tec,
+                    std::int64_t{role.Dex} + Percent<std::int64_t>(role.Dex, run.Pct(Boost::Tec)));
+      MultiplySaturating(role.Skills[1].BuffValue, 2);
       break;
     case 43:
       MultiplyStatuses(role, 1.5F);
       break;
     case 44:
-      role.HPUp *= 2;
+      MultiplySaturating(role.HPUp, 2);
       break;
     case 45:
       DualWield(run);
@@ -139,7 +144,7 @@ void ApplyPassive(Derivation& run) {
       MultiplyDamage(role, 1.2F);
       break;
     case 49:
-      role.Att += CeilRatio(role.Att, role.Int, 500);
+      AddSaturating(role.Att, CeilRatio<std::int64_t>(role.Att, role.Int, 500));
       break;
     case 50:
       AddWrapping(role.Crit, 30);

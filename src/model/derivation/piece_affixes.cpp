@@ -50,7 +50,8 @@ void LengthenStatuses(SoloRole& role, int percent, bool compound) {
   if (percent >= kStatusTimeBound) return;
   for (SoloSkill& skill : role.Skills) {
     if (!skill.HasStatus()) continue;
-    skill.BuffTime += PercentOfTime(compound ? skill.BuffTime : skill.Row().BuffTime, percent);
+    AddFinite(skill.BuffTime,
+              PercentOfTime(compound ? skill.BuffTime : skill.Row().BuffTime, percent));
   }
 }
 
@@ -91,7 +92,7 @@ void ApplyAttribute(Derivation& run, int affix_class, const SoloEquipmentPoint& 
       role.Con += v;
       break;
     case kMeleeAttackClass:
-      if (!role.IsRanged() || role.Professionid == ids::kMeleeHunter) role.Att += v;
+      if (!role.IsRanged() || role.Professionid == ids::kMeleeHunter) AddSaturating(role.Att, v);
       break;
     case 6:
       role.Hit += v;
@@ -124,13 +125,13 @@ void ApplyAttribute(Derivation& run, int affix_class, const SoloEquipmentPoint& 
       role.HPUp += v;
       break;
     case kRangedAttackClass:
-      if (role.IsRanged()) role.Att += v;
+      if (role.IsRanged()) AddSaturating(role.Att, v);
       break;
     case 20:
       AddWrapping(role.FieldSpeed, v);
       break;
     case 21:
-      role.Att += Percent(baseatt, v);
+      AddSaturating(role.Att, Percent<std::int64_t>(baseatt, v));
       break;
     case kStatusTimeClass:
       LengthenStatuses(role, v, false);

@@ -42,11 +42,11 @@ core::AdditionType* FindTerm(Terms& terms, TermScale scale, bool magic) {
 void RaiseBaseDamage(SoloSkill& skill, int percent) {
   for (const core::AdditionType& base : skill.Row().DamageTypeList) {
     const auto scale = static_cast<TermScale>(base.Addition);
-    const int extra = Percent(base.Value, percent);
+    const std::int64_t extra = Percent<std::int64_t>(base.Value, percent);
     if (core::AdditionType* term = FindTerm(skill.DamageTypeList, scale, base.Magic)) {
-      term->Value += extra;
+      AddSaturating(term->Value, extra);
     } else {
-      skill.DamageTypeList.push_back(MakeTerm(base.Magic, scale, extra));
+      skill.DamageTypeList.push_back(MakeTerm(base.Magic, scale, engine::Saturate<int>(extra)));
     }
   }
 }
@@ -69,7 +69,7 @@ void ApplyModifier(SoloSkill& skill, const core::Affix& affix, int v) {
     case 1:
       if (!skill.HasStatus()) break;
       skill.FillStatusValue();
-      skill.BuffValue += Percent(skill.Status().Value, v);
+      AddSaturating(skill.BuffValue, Percent<std::int64_t>(skill.Status().Value, v));
       break;
     case 2:
       AddWrapping(skill.Expend, Percent(skill.Row().Expend, v));
@@ -113,7 +113,8 @@ void ApplySpecial(Derivation& run, SoloSkill& skill, const core::Affix& affix,
       ReplaceStatus(skill, affix, kOnTargetsHit, 1);
       break;
     case 2:
-      for (auto& term : skill.DamageTypeList) term.Value -= Percent(term.Value, v);
+      for (auto& term : skill.DamageTypeList)
+        SubtractSaturating(term.Value, Percent<std::int64_t>(term.Value, v));
       break;
     case 3:
       skill.LgnoreRes = true;
@@ -165,7 +166,9 @@ void ApplyDrawback(SoloSkill& skill, const core::Affix& affix, int v) {
 }
 
 void RaiseAttackTerm(SoloSkill& skill, int amount) {
-  if (auto* term = FindTerm(skill.DamageTypeList, TermScale::Attack, false)) term->Value += amount;
+  if (auto* term = FindTerm(skill.DamageTypeList, TermScale::Attack, false)) {
+    AddSaturating(term->Value, amount);
+  }
 }
 
 void ApplyDamageRule(SoloSkill& skill, const core::Affix& affix, int v) {
@@ -191,7 +194,9 @@ void ApplyDamageRule(SoloSkill& skill, const core::Affix& affix, int v) {
       if (!skill.LongRange && !skill.All) RaiseAttackTerm(skill, v);
       break;
     case 12:
-      if (auto* term = FindTerm(damage, TermScale::Int)) term->Value += Percent(term->Value, v);
+      if (auto* term = FindTerm(damage, TermScale::Int)) {
+        AddSaturating(term->Value, Percent<std::int64_t>(term->Value, v));
+      }
       break;
     case 13:
       if (FindTerm(damage, TermScale::Attack) == nullptr) break;
@@ -217,17 +222,18 @@ void ApplyDamageRule(SoloSkill& skill, const core::Affix& affix, int v) {
 
 void ApplyStatusSpecialty(SoloSkill& skill, const core::Affix& affix, int v, int attack) {
   if (affix.AffixClass == 0 && HasStatusOfType(skill, kPoisonType)) {
-    skill.BuffTime += PercentOfTime(skill.Row().BuffTime, v);
+    AddFinite(skill.BuffTime, PercentOfTime(skill.Row().BuffTime, v));
   }
   if (!HasStatusOfType(skill, kBurningType)) return;
   const int base = StatusBaseValue(skill);
   if (affix.AffixClass == 1) {
     skill.FillStatusValue();
-    skill.BuffValue += Percent(base, v);
+    AddSaturating(skill.BuffValue, Percent<std::int64_t>(base, v));
   } else if (affix.AffixClass == 2) {
     skill.FillStatusValue();
-    skill.BuffValue += engine::RoundToInt(static_cast<float>(base) * static_cast<float>(attack) /
-                                          10000.0F * static_cast<float>(v));
+    AddSaturating(skill.BuffValue, engine::RoundToInt<std::int64_t>(
+                                       static_cast<float>(base) * static_cast<float>(attack) /
+                                       10000.0F * static_cast<float>(v)));
   }
 }
 
@@ -267,7 +273,7 @@ void ApplyToEverySkill(SoloRole& role, SoloSkill& skill, const core::Affix& affi
       ApplyStatusSpecialty(skill, affix, v, role.Att);
       break;
     case AffixKind::StatusTime:
-      if (named_status) skill.BuffTime += PercentOfTime(skill.BuffTime, v);
+      if (named_status) AddFinite(skill.BuffTime, PercentOfTime(skill.BuffTime, v));
       break;
     case AffixKind::StatusValue:
       if (named_status) RaiseStatusValue(skill, v);

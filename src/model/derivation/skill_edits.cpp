@@ -27,7 +27,7 @@ void RaiseStatusValue(SoloSkill& skill, int percent) {
   if (!skill.HasStatus()) return;
   const int base = StatusBaseValue(skill);
   if (skill.BuffValue == 0) skill.BuffValue = base;
-  skill.BuffValue += Percent(base, percent);
+  AddSaturating(skill.BuffValue, Percent<std::int64_t>(base, percent));
 }
 
 core::AdditionType MakeTerm(bool magic, TermScale scale, int value) {

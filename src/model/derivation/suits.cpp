@@ -19,7 +19,7 @@ constexpr StrikeStatus kWindBlade = {.buff_id = ids::kWindBlade,
 void EvenDefences(SoloRole& role) {
   const int higher = std::max(role.Armor, role.Res);
   int& lower = role.Armor < role.Res ? role.Armor : role.Res;
-  lower += std::min(higher - lower, 10 * role.Level);
+  lower += static_cast<int>(std::min<std::int64_t>(std::int64_t{higher} - lower, 10 * role.Level));
 }
 
 void ApplyAttributeBonus(SoloRole& role, const core::Affix& affix) {
@@ -40,10 +40,10 @@ void GrantWindBlade(SoloRole& role, int value) {
 
 void ApplyStatusBonus(SoloSkill& skill, const core::Affix& affix) {
   if (affix.AffixClass == 0 && HasStatusOfType(skill, kPoisonType)) {
-    skill.BuffTime += PercentOfTime(skill.BuffTime, affix.AffixBase);
+    AddFinite(skill.BuffTime, PercentOfTime(skill.BuffTime, affix.AffixBase));
   } else if (affix.AffixClass == 1 && HasStatusOfType(skill, kBurningType)) {
     skill.FillStatusValue();
-    skill.BuffValue += Percent(skill.BuffValue, affix.AffixBase);
+    AddSaturating(skill.BuffValue, Percent<std::int64_t>(skill.BuffValue, affix.AffixBase));
   }
 }
 

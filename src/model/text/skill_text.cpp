@@ -25,7 +25,7 @@ std::string Formula(const std::vector<core::AdditionType>& terms, bool magic, bo
   for (const core::AdditionType& term : terms) {
     const auto scale = static_cast<std::size_t>(term.Addition);
     if (term.Magic != magic || scale >= kScaleNames.size()) continue;
-    const int value = absolute ? std::abs(term.Value) : term.Value;
+    const std::int64_t value = absolute ? std::abs(std::int64_t{term.Value}) : term.Value;
     if (!text.empty()) text += '+';
     text += scale == 0 ? std::to_string(value) : fmt::format("{0}x{1}%", kScaleNames[scale], value);
   }
@@ -38,8 +38,8 @@ std::string DamageText(const SoloSkill& skill) {
   const std::string magic = Formula(skill.DamageTypeList, true, false);
   std::string text = skill.All ? "\n对全体目标" : "\n对单体目标";
   if (skill.Taunt) {
-    return text +
-           fmt::format("进行嘲讽，提高{0}({1}{2})点仇恨值", skill.d + skill.p, physical, magic);
+    return text + fmt::format("进行嘲讽，提高{0}({1}{2})点仇恨值", std::int64_t{skill.d} + skill.p,
+                              physical, magic);
   }
   const std::string hits = skill.AttNumber > 1 ? fmt::format("{0}次 ", skill.AttNumber) : "";
   text += "造成";
@@ -56,8 +56,8 @@ std::string RecoveryText(const SoloSkill& skill) {
   std::string text = skill.DamageTypeList.empty() ? "\n" : ",且";
   if (skill.r < 1 && skill.shield < 1) {
     if (skill.r == 0 || !skill.OnleSelf) return text;
-    return text +
-           fmt::format("消耗自身{0}({1})点生命值(该技能不会将生命消耗至1点以下)", -skill.r, heal);
+    return text + fmt::format("消耗自身{0}({1})点生命值(该技能不会将生命消耗至1点以下)",
+                              -std::int64_t{skill.r}, heal);
   }
   text += skill.OnleSelf ? "回复自身" : skill.All ? "回复全体目标" : "回复单体目标";
   if (skill.r >= 1) text += fmt::format("{0}({1})点生命值", skill.r, heal);
