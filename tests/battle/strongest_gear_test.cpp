@@ -16,6 +16,7 @@
 #include "core/ui/services.h"
 #include "harness/fighting.h"
 #include "model/checks.h"
+#include "model/derivation/skill_edits.h"
 #include "model/state.h"
 #include "support/game_test.h"
 
@@ -198,6 +199,22 @@ TEST_F(StrongestGearTest, AttackAndPowerStopAtTheLimit) {
   EXPECT_EQ((*knight)->Att, kMost);
   EXPECT_EQ((*knight)->CP, kMost);
   EXPECT_EQ((*knight)->PX, kMost);
+}
+
+// Each twin of one kind of damage gives every term of the other kind a twin: in turn, they would
+// double a skill's terms with every affix place.
+TEST_F(StrongestGearTest, TwinsOfBothKindsInTurnStopAtTheMostTerms) {
+  constexpr int kMagicTwin = 99;
+  constexpr int kPhysicalTwin = 112;
+  const std::vector<model::RolePtr> roles = Load(Pieces({kMagicTwin, kPhysicalTwin}, kTop));
+  for (const model::RolePtr& role : roles) {
+    for (const model::SoloSkill& skill : role->Skills) {
+      EXPECT_EQ(skill.DamageTypeList.size(),
+                skill.Row().DamageTypeList.empty() ? 0 : model::kMostDamageTerms)
+          << role->Professionid << " " << skill.Row().SkillName;
+    }
+  }
+  Fight(roles);
 }
 
 // Below the attribute cap, where the skills keep their force. At the bottom of the affix levels,

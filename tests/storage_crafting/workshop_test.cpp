@@ -158,6 +158,44 @@ TEST_F(WorkshopTest, ARuneFillsTheFirstEmptyPlaceOfAWornPiece) {
   EXPECT_EQ(core::Rune(1).GetValue() + core::Rune(4).GetValue(), 3);
 }
 
+// The most twins that worn pieces give: four thunder runes in resonance weapon and armour, and the
+// fire crown, whose base affix twins magic damage, with one more thunder rune punched in. Every
+// place is at its top, so that every twin is big enough to have twins of its own.
+TEST_F(WorkshopTest, TheMostTwinsThatPlayGivesKeepEveryTerm) {
+  constexpr int kThunderRune = 29;
+  constexpr int kFireCrown = 222;
+  const model::RolePtr role = Fighter();
+  core::Rune(kThunderRune).SetValue(17);
+  core::Consumable(ids::kPunch).SetValue(model::kRandomAffixCount);
+  const auto strongest = [](const PiecePtr& piece) {
+    piece->EquipmentLevel = model::kHighestPieceLevel;
+    piece->QiangHua = model::kMaxQiangHua;
+    for (auto& affix : piece->BasePointList) affix.PointLevel = model::kTopAffixLevel;
+    piece->Recompute();
+    return piece;
+  };
+  const PiecePtr crown = strongest(Stored(kFireCrown));
+  ASSERT_FALSE(Punch(*crown));
+  ASSERT_FALSE(Inlay(*crown, 0, kThunderRune));
+  Equip(*role, Slot::Head, crown);
+  for (const auto& [slot, id] : {std::pair(Slot::Arms, kSword),
+                                 {Slot::Body, kMail},
+                                 {Slot::Hand, FirstTemplateOf(PartKind::Hand)},
+                                 {Slot::Foot, FirstTemplateOf(PartKind::Foot)}}) {
+    const PiecePtr piece = strongest(StoredResonance(id, {}));
+    for (int socket = 0; socket < model::kRandomAffixCount; ++socket) {
+      ASSERT_FALSE(Inlay(*piece, socket, kThunderRune));
+    }
+    Equip(*role, slot, piece);
+  }
+  // Two physical terms; the weapon's runes give them 8 magic twins, the crown these 8 physical
+  // ones, and the crown's and the armour's 13 runes 10 magic twins each.
+  for (const model::SoloSkill& skill : role->Skills) {
+    ASSERT_EQ(skill.Row().DamageTypeList.size(), 2U) << skill.Row().SkillName;
+    EXPECT_EQ(skill.DamageTypeList.size(), 2U + 8 + 8 + 13 * 10) << skill.Row().SkillName;
+  }
+}
+
 TEST_F(WorkshopTest, ARuneWithoutAnAffixCanBePreviewedButNotInlaid) {
   const PiecePtr ring = StoredResonance(FirstTemplateOf(PartKind::Ring), {});
   core::Rune(7).SetValue(1);

@@ -41,7 +41,7 @@ core::AdditionType MakeTerm(bool magic, TermScale scale, int value) {
 void AddTwinTerms(SoloRole& role, bool from_magic, int percent) {
   for (SoloSkill& skill : role.Skills) {
     const std::size_t count = skill.DamageTypeList.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count && skill.DamageTypeList.size() < kMostDamageTerms; ++i) {
       core::AdditionType twin = skill.DamageTypeList[i];
       if (twin.Magic != from_magic || twin.Value < 1) continue;
       twin.Magic = !from_magic;

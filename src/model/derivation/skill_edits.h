@@ -29,7 +29,15 @@ int StatusBaseValue(const SoloSkill& skill);
 void RaiseStatusValue(SoloSkill& skill, int percent);
 
 core::AdditionType MakeTerm(bool magic, TermScale scale, int value);
-/// Gives every positive magic (or physical) damage term a twin of the other kind, `percent` as big.
+
+/// The most damage terms that twins fill a skill up to, some seven times what play gives. Worn
+/// pieces and suits give a skill at most 148 terms: its two physical terms, the weapon's four
+/// physical-to-magic twins, the fire crown's magic-to-physical twin, then thirteen more
+/// physical-to-magic twins from the crown and the armour. Twins of the two kinds in turn double
+/// the list each time, so that the affixes of a tampered save would fill the memory.
+inline constexpr std::size_t kMostDamageTerms = 1024;
+/// Gives every positive magic (or physical) damage term a twin of the other kind, `percent` as big,
+/// until the skill holds `kMostDamageTerms` terms.
 void AddTwinTerms(SoloRole& role, bool from_magic, int percent);
 
 /// Gives the skill the special boost that an amplification affix describes.
