@@ -19,9 +19,9 @@ inline constexpr int kLowestAffixLevel = -5;
 inline constexpr int kWorstForgedAffixLevel = -15;
 inline constexpr int kMaxQiangHua = 10;
 /// The highest level that play gives a piece: the last world level, 45, and the two that a drop,
-/// a dungeon's reward or an expedition's haul may add to the world level. Legendary pieces, the
-/// forge, shops, the black market and the game's own gifts stay at the world level or below, and a
-/// level-up climbs only to its material's level.
+/// a dungeon's reward or an expedition's haul may add to the world level. Legendary pieces and the
+/// forge stay at the world level or below; shops, the black market and the game's own gifts give
+/// at most 45; and a level-up climbs only to its material's level.
 inline constexpr int kHighestPieceLevel = 47;
 inline constexpr std::int16_t kEmptySocket = -1;
 /// The `Legend` of forged and tailored templates, whose affixes come from dust.
