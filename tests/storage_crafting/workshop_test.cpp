@@ -51,6 +51,21 @@ class WorkshopTest : public support::GameTest {
   bool SeesExactly(std::string_view text) {
     return std::ranges::any_of(Texts(), [text](const auto& seen) { return seen.text == text; });
   }
+  /// Opens the first enchant slot of `piece` and gives it `dust` and an affix at `level`, as a
+  /// level-up or an outside record may leave them apart.
+  static void SetFirstSlot(model::SoloEquipment& piece, int dust, int level) {
+    ASSERT_FALSE(OpenSlot(piece, 0));
+    piece.SlotPointList[0] = static_cast<std::int16_t>(dust);
+    piece.PointList[0].PointLevel = static_cast<std::int8_t>(level);
+    piece.Recompute();
+  }
+  /// Chooses the listed piece, whose slot shows `corner`, and previews the feed of that slot.
+  void PreviewFirstSlot(int index, std::string_view corner, std::string_view shown) {
+    TapListed(index);
+    EXPECT_TRUE(SeesExactly(corner)) << Screen();
+    Tap("Slot0");
+    EXPECT_TRUE(Sees(shown)) << Screen();
+  }
   /// Confirms with a double tap.
   void ActAndConfirm() {
     Act();
@@ -367,20 +382,14 @@ TEST_F(WorkshopTest, ASlotShowsTheLevelOfItsAffixAndTheProgressOfItsDust) {
   std::vector<PiecePtr> pieces;
   for (const Row& row : rows) {
     const PiecePtr fang = StoredLegendary(1);
-    ASSERT_FALSE(OpenSlot(*fang, 0));
-    fang->SlotPointList[0] = static_cast<std::int16_t>(row.dust);
-    fang->PointList[0].PointLevel = static_cast<std::int8_t>(row.level);
-    fang->Recompute();
+    SetFirstSlot(*fang, row.dust, row.level);
     pieces.push_back(fang);
   }
   core::RawItem(DustID(pieces[0]->PointList[0].PointId)).SetValue(50);
   Begin("EnchantBTN");
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(rows[i].dust);
-    TapListed(static_cast<int>(i));
-    EXPECT_TRUE(SeesExactly(rows[i].corner)) << Screen();
-    Tap("Slot0");
-    EXPECT_TRUE(Sees(rows[i].shown)) << Screen();
+    PreviewFirstSlot(static_cast<int>(i), rows[i].corner, rows[i].shown);
     EXPECT_TRUE(Sees(rows[i].action));
     Act();
   }
@@ -407,20 +416,14 @@ TEST_F(WorkshopTest, TwoBladesWithTheSameDustShowTheLevelsOfTheirOwnAffixes) {
   for (const Blade& blade : blades) {
     const PiecePtr piece = Stored(kBronzeBlade);
     piece->SlotPointList.assign(1, 0);
-    ASSERT_FALSE(OpenSlot(*piece, 0));
-    piece->SlotPointList[0] = 9;
-    piece->PointList[0].PointLevel = static_cast<std::int8_t>(blade.level);
-    piece->Recompute();
+    SetFirstSlot(*piece, 9, blade.level);
     pieces.push_back(piece);
   }
   core::RawItem(DustID(pieces[0]->PointList[0].PointId)).SetValue(50);
   Begin("EnchantBTN");
   for (std::size_t i = 0; i < std::size(blades); ++i) {
     SCOPED_TRACE(blades[i].level);
-    TapListed(static_cast<int>(i));
-    EXPECT_TRUE(SeesExactly(blades[i].corner)) << Screen();
-    Tap("Slot0");
-    EXPECT_TRUE(Sees(blades[i].shown)) << Screen();
+    PreviewFirstSlot(static_cast<int>(i), blades[i].corner, blades[i].shown);
     EXPECT_TRUE(Sees(blades[i].affix));
     Act();
     EXPECT_TRUE(SeesExactly(blades[i].fed_corner)) << Screen();
