@@ -1,6 +1,7 @@
 #include "server/listener.h"
 
 #include <fmt/chrono.h>
+#include <poll.h>
 
 #include <array>
 #include <asio/io_context.hpp>
@@ -58,6 +59,12 @@ class Connection : public Line, public std::enable_shared_from_this<Connection> 
 
   void Send(const online::InPut& message) override { Queue(online::Frame(message)); }
   void HangUp() override { CloseUnlessLoggedInAfter(kTimeToHangUp); }
+  /// The system knows of the peer's end as soon as it arrives, behind the bytes not yet read.
+  bool StillThere() override {
+    pollfd peer{.fd = socket_.native_handle(), .events = POLLRDHUP};
+    poll(&peer, 1, 0);
+    return (peer.revents & (POLLRDHUP | POLLHUP | POLLERR)) == 0;
+  }
 
  private:
   void Close() {

@@ -134,6 +134,8 @@ void Session::ListMail() {
 }
 
 void Session::ClaimMail(int row) {
+  // A game that has hung up has given up on its claim, and would never give what the mail holds.
+  if (!line_.StillThere()) return;
   if (!engine::InRange(listed_mail_, row) ||
       !lobby_.store.DeleteMail(*player_, listed_mail_[row])) {
     return Notify("这封邮件已不存在，请重新打开邮箱。");
@@ -159,6 +161,8 @@ void Session::Purchase(int slot) {
   const online::BlackShop offer = lobby_.TodaysOffer();
   if (shown_offer_ != offer.Number) return Notify("黑市已经换了一批货，请重新进入。");
   if (!engine::InRange(offer.EL, slot)) return Notify("没有这件商品。");
+  // A game that has hung up has given up on its purchase, and would never get the piece.
+  if (!line_.StillThere()) return;
   switch (lobby_.store.Buy(*player_, offer.Number, slot, offer.ShuiJing.at(slot))) {
     case Store::Sale::kSoldOut:
       return Notify("这件商品你已经买过了。");

@@ -22,6 +22,8 @@ class Line {
   virtual void Send(const online::InPut& message) = 0;
   /// Ends the connection, once what was sent has had a moment to arrive.
   virtual void HangUp() = 0;
+  /// False once the game has hung up, even if some of what it sent is still to be answered.
+  virtual bool StillThere() { return true; }
 };
 
 class Session;

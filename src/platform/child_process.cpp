@@ -82,9 +82,19 @@ bool ChildProcess::Wait() {
 
 void ChildProcess::Kill() { Stop(SIGKILL); }
 
+void ChildProcess::Pause() {
+  if (id_ >= 0) kill(id_, SIGSTOP);
+}
+
+void ChildProcess::Resume() {
+  if (id_ >= 0) kill(id_, SIGCONT);
+}
+
 void ChildProcess::Stop(int signal) {
   if (id_ < 0) return;
   kill(id_, signal);
+  // One that is paused would never see the signal.
+  Resume();
   Wait();
 }
 

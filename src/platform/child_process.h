@@ -27,6 +27,10 @@ class ChildProcess {
   bool Wait();
   /// Ends it as a crash would.
   void Kill();
+  /// Holds it still, as a stalled machine would, until `Resume`. Meanwhile the system still
+  /// takes what peers send to it and their hang-ups.
+  void Pause();
+  void Resume();
 
  private:
   void Stop(int signal);

@@ -287,6 +287,10 @@ TEST_F(WireTest, ADownloadShowsItsProgressAndASilentServerIsGivenUp) {
   Seconds(6);
   EXPECT_TRUE(Sees("服务器没有响应"));
   ExpectOfflineAndPlaying();
+  // The game has hung up at once, so that a server that wakes up can tell that nobody waits.
+  EXPECT_EQ(TypeOf(game.Read()), ClientType::Download);
+  EXPECT_EQ(TypeOf(game.Read()), ClientType::Download);
+  EXPECT_EQ(game.Read(), std::nullopt);
 }
 
 TEST_F(WireTest, AnUnreadableMessageDropsTheConnectionAndWhatFollowsIt) {

@@ -155,6 +155,38 @@ TEST_F(ProtocolTest, AClaimNamesARowOfTheListAsTheGameShowsIt) {
   EXPECT_THAT(Titles(other), ElementsAre("乙"));
 }
 
+TEST_F(ProtocolTest, NothingIsSoldOrGivenToAGameThatHungUpWhileTheServerStalled) {
+  const auto offer = [](Peer& peer) {
+    return engine::FromJson<online::BlackShop>(peer.Ask({ClientType::OpenMarket}).Content);
+  };
+  Peer first = LoggedIn("buyer");
+  const int price = offer(first).ShuiJing[3];
+  for (int i = 0; i < price; ++i) first.Ask({ClientType::FindCrystal, -1});
+  first.Close();
+  ASSERT_TRUE(server.PostMail("buyer", {.Name = "甲"}));
+
+  for (const ClientType request : {ClientType::Purchase, ClientType::ClaimMail}) {
+    Peer gone = LoggedIn("buyer");
+    offer(gone);
+    Titles(gone);
+    server.Pause();
+    gone.Send({request, request == ClientType::Purchase ? 3 : 0});
+    gone.Close();
+    // Lets the request and the hang-up reach the server's system.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    server.Resume();
+  }
+
+  Peer back = LoggedIn("buyer");
+  EXPECT_EQ(offer(back).PlayerSJ, price);
+  EXPECT_THAT(Titles(back), ElementsAre("甲"));
+  const online::InPut sale = back.Ask({ClientType::Purchase, 3});
+  EXPECT_EQ(sale.Type, ServerType::Purchased);
+  EXPECT_EQ(sale.ID, 0);
+  EXPECT_EQ(back.Ask({ClientType::ClaimMail, 0}).Type, ServerType::MailDeleted);
+  EXPECT_THAT(Titles(back), testing::IsEmpty());
+}
+
 TEST_F(ProtocolTest, ANoticeReachesEachPlayerOnce) {
   LoggedIn("away").Close();
   Peer present = LoggedIn("present");

@@ -21,6 +21,9 @@ class Server {
 
   /// Ends it as a crash would.
   void Kill() { process_->Kill(); }
+  /// Holds it still until `Resume`, as a stalled machine would.
+  void Pause() { process_->Pause(); }
+  void Resume() { process_->Resume(); }
   /// Kills it if it runs, and starts it on the same port and database.
   void Restart();
 

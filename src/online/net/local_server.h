@@ -24,6 +24,9 @@ class LocalServer {
   const platform::Endpoint& address() const { return address_; }
   /// Ends it as a crash would.
   void Kill() { process_.Kill(); }
+  /// Holds it still until `Resume`, as a stalled machine would.
+  void Pause() { process_.Pause(); }
+  void Resume() { process_.Resume(); }
 
  private:
   platform::ChildProcess process_;
