@@ -80,12 +80,17 @@ SCENARIO(FullSave) {
   const double saving = BestMilliseconds(
       [&] { benchmark::DoNotOptimize(platform::Encrypt(online::SaveAdd(), key)); });
   if (!online::Save(game.files())) throw std::runtime_error("the save was not written");
+  // What the player waits for: the load, and the record of it that closing the window is later
+  // checked against, which the game takes as soon as the loading screen has gone.
   const double loading = BestMilliseconds([&] {
     if (!online::LoadSaved(game.files()).loaded) throw std::runtime_error("the save was refused");
+    online::TakeAsSaved();
   });
   const double megabytes = static_cast<double>(json.size()) / 1e6;
   figures.Add(fmt::format("saving {:.1f} MB", megabytes), saving, std::floor(1.5 * bare), "ms");
-  figures.Add("loading it", loading, std::floor(3 * bare), "ms");
+  // The load alone is held to three bare writes; taking it as saved streams the game out once
+  // more, without encrypting it, and is given half of one.
+  figures.Add("loading it and taking it as saved", loading, std::floor(3.5 * bare), "ms");
 }
 
 }  // namespace
