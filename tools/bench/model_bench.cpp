@@ -88,9 +88,7 @@ SCENARIO(FullSave) {
   });
   const double megabytes = static_cast<double>(json.size()) / 1e6;
   figures.Add(fmt::format("saving {:.1f} MB", megabytes), saving, std::floor(1.5 * bare), "ms");
-  // The load alone is held to three bare writes; taking it as saved streams the game out once
-  // more, without encrypting it, and is given half of one.
-  figures.Add("loading it and taking it as saved", loading, std::floor(3.5 * bare), "ms");
+  figures.Add("loading it and taking it as saved", loading, std::floor(3 * bare), "ms");
 }
 
 }  // namespace
