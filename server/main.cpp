@@ -12,6 +12,7 @@
 #include "online/net/local_server.h"
 #include "platform/file_limit.h"
 #include "server/listener.h"
+#include "server/mail.h"
 
 namespace {
 
@@ -44,6 +45,10 @@ CLI::App* AddMailCommand(CLI::App& command_line, MailOptions& options) {
 void PostMail(server::Store& store, MailOptions options) {
   for (const auto& [kind, id, value] : options.rewards) {
     options.mail.EmailDropList.push_back({kind, id, value});
+  }
+  if (const auto fault = server::UnclaimableReward(options.mail)) {
+    throw std::invalid_argument(
+        fmt::format("nothing was posted: the game would refuse this mail's rewards ({})", *fault));
   }
   if (options.account) {
     options.player = store.FindPlayer(*options.account);

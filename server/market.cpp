@@ -3,10 +3,10 @@
 #include <array>
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/random.h"
 #include "model/solo_equipment.h"
 #include "online/state.h"
-#include "platform/asset_store.h"
+#include "server/tables.h"
 
 namespace server {
 namespace {
@@ -39,29 +39,6 @@ constexpr int kNamedLegend = 1;
 constexpr int kBoughtCopy = -1;
 /// Bounds the search for a good piece, since a template may lack the affixes for one.
 constexpr int kMostRolls = 50;
-
-/// A machine that has the game's tables and nothing else.
-class BareMachine : engine::Fonts,
-                    engine::Audio,
-                    engine::Clipboard,
-                    engine::TextEntry,
-                    engine::Http,
-                    engine::WallClock {
- public:
-  engine::Services services() { return {*this, assets_, *this, *this, *this, *this, *this}; }
-
- private:
-  float Advance(char32_t) override { return 0; }
-  void Play(std::string_view, float) override {}
-  std::string Get() override { return {}; }
-  void Set(const std::string&) override {}
-  void Begin(const engine::Rect&) override {}
-  void End() override {}
-  std::unique_ptr<engine::HttpRequest> Get(const std::string&) override { return nullptr; }
-  std::chrono::system_clock::time_point Now() override { return {}; }
-
-  platform::AssetStore assets_;
-};
 
 /// Story rewards, festival gifts and what is forged are not for sale.
 std::vector<int> TemplatesOf(const Stall& stall) {
@@ -100,13 +77,7 @@ int OfferNumber(std::chrono::system_clock::time_point moment) {
 }
 
 online::BlackShop RollOffer(int number, std::uint64_t seed) {
-  BareMachine machine;
-  const engine::Engine engine(machine.services(), seed);
-  engine.root().Add<core::Manage>();
-  core::AffixJsonLoad();
-  core::EquipmentJsonLoad();
-  core::EchoJsonLoad();
-
+  const Tables tables(seed);
   online::BlackShop offer{.Number = number};
   for (const Stall& stall : kStalls) {
     const model::SoloEquipment piece = RollPiece(stall);

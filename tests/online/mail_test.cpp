@@ -3,6 +3,7 @@
 #include "online/mail/mailbox.h"
 #include "online/mail/rewards.h"
 #include "online/net/dispatcher.h"
+#include "server/store.h"
 
 namespace online::test {
 namespace {
@@ -41,6 +42,13 @@ class MailTest : public ConnectedTest {
     TapText("领取并删除邮件");
     ASSERT_TRUE(RunUntil([] { return !Awaits(ClientType::ClaimMail); }));
     Seconds(4);
+  }
+
+  /// Stores a mail as it stands, past the check of the server's own command, as another server
+  /// might.
+  void StoreMail(const EmailData& mail) {
+    server::Store store(server().database());
+    store.PostMail(store.FindPlayer(kAccount).value(), mail);
   }
 
   /// Claims without letting a frame pass, so that the confirmation is still to come.
@@ -180,7 +188,8 @@ TEST_F(MailTest, AMailThatCannotBeGivenSaysSoAndStays) {
       ReadRewards(Letter("好信", {Drop(RewardKind::Piece, kSword, model::kHighestPieceLevel)},
                          {model::kWorstForgedAffixLevel, {1}, {model::kLowestAffixLevel}})));
 
-  Receive({garbled, Gold("好信", 5)});
+  StoreMail(garbled);
+  Receive({Gold("好信", 5)});
   TapText("坏信");
   EXPECT_TRUE(Sees("附件无法读取，邮件将保留"));
   EXPECT_FALSE(Sees("领取并删除邮件"));

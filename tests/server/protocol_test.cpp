@@ -9,6 +9,7 @@
 #include "harness/peer.h"
 #include "harness/server.h"
 #include "platform/curl_http.h"
+#include "server/mail.h"
 
 namespace {
 
@@ -185,6 +186,51 @@ TEST_F(ProtocolTest, NothingIsSoldOrGivenToAGameThatHungUpWhileTheServerStalled)
   EXPECT_EQ(sale.ID, 0);
   EXPECT_EQ(back.Ask({ClientType::ClaimMail, 0}).Type, ServerType::MailDeleted);
   EXPECT_THAT(Titles(back), testing::IsEmpty());
+}
+
+TEST_F(ProtocolTest, TheMailCommandPostsNothingThatTheGameWouldKeepUnclaimed) {
+  Peer reader = LoggedIn("reader");
+  Peer other = LoggedIn("other");
+  constexpr std::int16_t kPiece = 0;
+  constexpr std::int16_t kResonancePiece = 6;
+  constexpr std::int16_t kSword = 0;
+  const auto more = [](std::int8_t base, std::vector<std::int16_t> ids,
+                       std::vector<std::int8_t> levels) {
+    return engine::ToJson(online::EquipEmail{base, std::move(ids), std::move(levels)});
+  };
+  const struct {
+    std::vector<online::EmailDrop> rewards;
+    std::string more;
+    const char* says;
+  } refused[] = {
+      {{{kPiece, kSword, 48}}, more(0, {1}, {1}), "EquipmentLevel: 48"},
+      {{{kPiece, kSword, 40}}, more(0, {1, 12}, {1, 6}), "PointLevel: 6"},
+      {{{kPiece, kSword, 40}}, more(0, {1}, {-6}), "PointLevel: -6"},
+      {{{kPiece, kSword, 40}}, more(-16, {1}, {1}), "PointLevel: -16"},
+      {{{kPiece, kSword, 40}}, more(6, {}, {}), "PointLevel: 6"},
+      {{{kPiece, kSword, 40}}, more(0, {9999}, {1}), "no affix 9999"},
+      {{{kPiece, kSword, 40}}, "{", "byte 1"},
+      {{{kResonancePiece, 1, 2}}, more(0, {1, 12}, {-6, 1}), "PointLevel: -6"},
+      {{{5, 4, 0}}, more(10, {8, 6}, {10, 10, 10, 10}), "grade: 6"},
+      // One bad reward keeps the good ones before it from being posted.
+      {{{3, 1, 500}, {4, 9999, 1}}, "", "no such item"},
+  };
+  for (std::size_t i = 0; i < std::size(refused); ++i) {
+    const online::EmailData mail{0, "坏信", "", refused[i].rewards, refused[i].more};
+    EXPECT_THAT(server::UnclaimableReward(mail),
+                testing::Optional(testing::HasSubstr(refused[i].says)))
+        << i;
+    EXPECT_FALSE(i % 2 == 0 ? server.PostMailToAll(mail) : server.PostMail("reader", mail)) << i;
+  }
+  EXPECT_THAT(Titles(reader), testing::IsEmpty());
+  EXPECT_THAT(Titles(other), testing::IsEmpty());
+
+  // The limits: the highest level that play gives, the base affixes of the worst forge run, and
+  // random affixes at the lowest and the top level.
+  ASSERT_TRUE(server.PostMailToAll(
+      {0, "好信", "", {{kPiece, kSword, 47}, {3, 1, 500}}, more(-15, {1, 12}, {-5, 5})}));
+  EXPECT_THAT(Titles(reader), ElementsAre("好信"));
+  EXPECT_THAT(Titles(other), ElementsAre("好信"));
 }
 
 TEST_F(ProtocolTest, ANoticeReachesEachPlayerOnce) {

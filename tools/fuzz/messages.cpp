@@ -1,14 +1,21 @@
 #include <functional>
+#include <map>
+#include <set>
 
 #include "core/ui/services.h"
+#include "engine/numeric.h"
 #include "fuzz/subject.h"
 #include "fuzz/targets.h"
 #include "model/solo_equipment.h"
+#include "monkey/monkey.h"
 #include "online/gifts.h"
 #include "online/mail/mailbox.h"
 #include "online/mail/rewards.h"
 #include "online/net/dispatcher.h"
 #include "online/net/framing.h"
+#include "online/state.h"
+#include "server/database.h"
+#include "server/market.h"
 #include "server/session.h"
 
 namespace fuzz {
@@ -21,6 +28,10 @@ using online::RewardKind;
 using online::ServerType;
 
 constexpr int kMarketStage = 27;
+
+std::chrono::system_clock::time_point DayOf(int day) {
+  return std::chrono::system_clock::time_point() + std::chrono::days(day);
+}
 
 /// The messages in `bytes`, which must not depend on where the reads happen to end.
 std::vector<std::string> Split(std::string_view bytes, Mutator& mutator) {
@@ -116,20 +127,129 @@ void Receive(const std::string& text) {
   if (message.Type == ServerType::MailList) GrantRewards(message);
 }
 
-/// A game's end of the line, which only checks what it is sent.
+/// What the server owes each player, kept by the fuzzer from what it posted and what the games
+/// were told.
+struct Books {
+  struct Player {
+    int crystals = 0;
+    std::set<std::int32_t> mail;           ///< The ids of the mails posted and not yet given.
+    std::set<std::pair<int, int>> bought;  ///< The offer and slot of each piece handed over.
+  };
+  std::map<server::PlayerId, Player> players;
+  int day = 0;
+};
+
+/// A game's end of the line, which checks what it is sent and keeps the books by it, as the game
+/// would: it is given a mail or a piece only by the server's confirmation.
 class Listener : public server::Line {
  public:
-  explicit Listener(Mutator& mutator) : mutator_(mutator) {}
-  void Send(const InPut& message) override { RequireSafePassage(message, mutator_); }
+  Listener(Mutator& mutator, server::Store& store, Books& books)
+      : mutator_(mutator), store_(store), books_(books) {}
+
+  void Send(const InPut& message) override {
+    RequireSafePassage(message, mutator_);
+    // A session refuses a request by such exceptions; a reply that the books can't follow must not
+    // pass for a refusal.
+    try {
+      Book(message);
+    } catch (const monkey::Fault&) {
+      throw;
+    } catch (const std::exception& error) {
+      throw monkey::Fault(std::string("a reply that the game can't follow: ") + error.what());
+    }
+  }
   void HangUp() override {}
 
+  /// For a new session on this line.
+  void Reset() {
+    player_.reset();
+    listed_.clear();
+  }
+  std::optional<server::PlayerId> player() const { return player_; }
+
  private:
+  Books::Player& Account() { return books_.players.at(player_.value()); }
+
+  void Book(const InPut& message) {
+    switch (message.Type) {
+      case ServerType::LoggedIn:
+        player_ = message.ID;
+        books_.players.try_emplace(message.ID);
+        return;
+      case ServerType::MailList:
+        listed_.clear();
+        for (const auto& mail : engine::FromJson<online::EmailDataAll>(message.Content).EmailList) {
+          listed_.push_back(mail.ID);
+        }
+        return;
+      case ServerType::MailDeleted:
+        Require(engine::InRange(listed_, message.ID),
+                "a claim of a row that the game lacks is confirmed");
+        Require(Account().mail.erase(listed_[message.ID]) == 1, "a mail is given twice");
+        listed_.erase(listed_.begin() + message.ID);
+        return;
+      case ServerType::Crystals:
+        Require(message.ID == ++Account().crystals, "a find is counted other than once");
+        return;
+      case ServerType::Market:
+        Require(engine::FromJson<online::BlackShop>(message.Content).PlayerSJ == Account().crystals,
+                "the market shows other crystals than the player has");
+        return;
+      case ServerType::Purchased:
+        return BookSale(message);
+      default:
+        return;
+    }
+  }
+
+  void BookSale(const InPut& message) {
+    const online::BlackShop offer =
+        store_.FindOffer(server::OfferNumber(DayOf(books_.day))).value();
+    const int slot = std::stoi(message.TapID);
+    Require(engine::InRange(offer.EL, slot) && message.Content == engine::ToJson(offer.EL[slot]),
+            "a sale hands over another piece than the one on sale");
+    Require(Account().bought.emplace(offer.Number, slot).second, "a piece is sold twice");
+    Account().crystals -= offer.ShuiJing.at(slot);
+    Require(message.ID == Account().crystals, "a sale tells of other crystals than it leaves");
+  }
+
   Mutator& mutator_;
+  server::Store& store_;
+  Books& books_;
+  std::optional<server::PlayerId> player_;
+  std::vector<std::int32_t> listed_;  ///< The ids of the rows that the game shows.
 };
 
 OutPut AnyRequest(Mutator& mutator, const std::string& account) {
   const auto type = static_cast<ClientType>(mutator.Below(int(ClientType::Purchase) + 1));
-  return {type, mutator.Below(4) - 1, mutator.OneIn(2) ? account : "", R"({"Glod":1})"};
+  int id = mutator.Below(4) - 1;
+  // Slots run to 9, and one beyond; most finds are the one that the game reports.
+  if (type == ClientType::Purchase) id = mutator.Below(online::kBlackShopSlots + 2) - 1;
+  if (type == ClientType::FindCrystal && !mutator.OneIn(4)) id = -1;
+  return {type, id, mutator.OneIn(2) ? account : "", R"({"Glod":1})"};
+}
+
+/// Posts a mail, and books it.
+void Post(server::Store& store, Books& books, server::PlayerId player) {
+  store.PostMail(player, {.Name = "信"});
+  books.players[player].mail.insert(store.ListMail(player).back().ID);
+}
+
+/// Whether the server's own records match the books: crystals fall by exactly the price of each
+/// sale that it confirmed and rise by one for each find, it keeps the mail that it has not given,
+/// and it has sold each player exactly what the player holds.
+void Audit(server::Store& store, server::Database& records, const Books& books,
+           server::PlayerId player) {
+  const Books::Player& owed = books.players.at(player);
+  Require(store.Crystals(player) == owed.crystals,
+          "crystals change by other than the sales and finds");
+  std::set<std::int32_t> kept;
+  for (const online::EmailData& mail : store.ListMail(player)) kept.insert(mail.ID);
+  Require(kept == owed.mail, "the mail kept is not the mail not given");
+  std::set<std::pair<int, int>> sold;
+  server::Rows rows = records.Query("SELECT offer, slot FROM sales WHERE player = ?", player);
+  while (rows.Next()) sold.emplace(static_cast<int>(rows.Int(0)), static_cast<int>(rows.Int(1)));
+  Require(sold == owed.bought, "what was sold is not what the player holds");
 }
 
 }  // namespace
@@ -154,12 +274,21 @@ int FuzzServer(Mutator& mutator, int runs) {
   const std::string accounts[] = {"first", "second"};
   const harness::TempDir folder;
   server::Store store(folder.path() / "server.db");
-  server::Lobby lobby{store, 0, [] { return std::chrono::system_clock::time_point(); }};
-  for (const std::string& account : accounts) store.PostMail(store.LogIn(account), {.Name = "信"});
-  Listener line(mutator);
-  std::optional<server::Session> sessions[2];
+  server::Database records(folder.path() / "server.db");
+  Books books;
+  server::Lobby lobby{store, 0, [&books] { return DayOf(books.day); }};
+  server::PlayerId known[std::size(accounts)];
+  for (std::size_t i = 0; i < std::size(accounts); ++i) {
+    known[i] = store.LogIn(accounts[i]);
+    Post(store, books, known[i]);
+  }
+  Listener lines[] = {{mutator, store, books}, {mutator, store, books}};
+  std::optional<server::Session> sessions[std::size(lines)];
   int taken = 0;
   for (int i = 0; i < runs; ++i) {
+    if (mutator.OneIn(8)) Post(store, books, mutator.AnyOf(known));
+    // A new day brings a new offer.
+    if (mutator.OneIn(500)) ++books.day;
     const int client = mutator.Below(std::size(sessions));
     std::optional<server::Session>& session = sessions[client];
     const std::string& account = mutator.OneIn(10) ? mutator.AnyOf(accounts) : accounts[client];
@@ -170,7 +299,8 @@ int FuzzServer(Mutator& mutator, int runs) {
       });
     };
     if (!session || !session->logged_in()) {
-      session.emplace(lobby, line);
+      lines[client].Reset();
+      session.emplace(lobby, lines[client]);
       send({.Type = ClientType::Login, .TapID = account}, mutator.OneIn(4));
     }
     // Sound requests in between lead to the states in which a spoilt one gets further.
@@ -181,8 +311,10 @@ int FuzzServer(Mutator& mutator, int runs) {
     } else {
       session.reset();
     }
-    Require(store.Crystals(store.LogIn(account)) >= 0, "a player owes crystals");
+    for (const server::PlayerId player : known) Audit(store, records, books, player);
+    if (const auto player = lines[client].player()) Audit(store, records, books, *player);
   }
+  for (const auto& [player, owed] : books.players) Audit(store, records, books, player);
   return taken;
 }
 

@@ -18,9 +18,16 @@ bool Server::Run(std::vector<std::string> arguments) const {
 }
 
 bool Server::PostMail(std::string_view account, const online::EmailData& mail) const {
-  std::vector<std::string> arguments{"mail",       "--account", std::string(account),
-                                     "--title",    mail.Name,   "--text",
-                                     mail.Content, "--more",    mail.MoreContent};
+  return Post({"--account", std::string(account)}, mail);
+}
+
+bool Server::PostMailToAll(const online::EmailData& mail) const { return Post({"--all"}, mail); }
+
+bool Server::Post(std::vector<std::string> recipient, const online::EmailData& mail) const {
+  std::vector<std::string> arguments{"mail"};
+  arguments.insert(arguments.end(), recipient.begin(), recipient.end());
+  arguments.insert(arguments.end(),
+                   {"--title", mail.Name, "--text", mail.Content, "--more", mail.MoreContent});
   for (const online::EmailDrop& drop : mail.EmailDropList) {
     arguments.push_back(fmt::format("--reward={},{},{}", drop.ItemType, drop.ItemId, drop.Value));
   }

@@ -31,8 +31,11 @@ class Server {
   bool Run(std::vector<std::string> arguments) const;
   /// Fails for an account that has never logged in.
   bool PostMail(std::string_view account, const online::EmailData& mail) const;
+  bool PostMailToAll(const online::EmailData& mail) const;
 
  private:
+  bool Post(std::vector<std::string> recipient, const online::EmailData& mail) const;
+
   TempDir folder_;
   std::optional<online::LocalServer> process_;
 };

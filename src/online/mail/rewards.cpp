@@ -152,15 +152,19 @@ std::optional<Reward> ReadReward(const EmailData& mail, const EmailDrop& drop) {
 }  // namespace
 
 std::optional<std::vector<Reward>> ReadRewards(const EmailData& mail) {
-  std::vector<Reward> rewards;
   try {
-    for (const EmailDrop& drop : mail.EmailDropList) {
-      if (auto reward = ReadReward(mail, drop)) rewards.push_back(*std::move(reward));
-    }
+    return RewardsOf(mail);
   } catch (const engine::JsonError&) {
     return {};
   } catch (const BadGift&) {
     return {};
+  }
+}
+
+std::vector<Reward> RewardsOf(const EmailData& mail) {
+  std::vector<Reward> rewards;
+  for (const EmailDrop& drop : mail.EmailDropList) {
+    if (auto reward = ReadReward(mail, drop)) rewards.push_back(*std::move(reward));
   }
   return rewards;
 }

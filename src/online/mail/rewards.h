@@ -31,5 +31,8 @@ struct Reward {
 /// A mail's rewards in order, without those of an unknown kind; none when any of them can't be
 /// read or given. Reading changes nothing in the game.
 std::optional<std::vector<Reward>> ReadRewards(const EmailData& mail);
+/// The same, but throws BadGift or engine::JsonError, saying why, when a reward can't be read or
+/// given.
+std::vector<Reward> RewardsOf(const EmailData& mail);
 
 }  // namespace online
