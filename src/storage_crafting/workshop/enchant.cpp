@@ -29,6 +29,17 @@ DustProgress ProgressOf(int dust) {
   return progress;
 }
 
+int LeastDustOf(int level) {
+  int dust = 0;
+  int needed = kFirstLevelDust;
+  for (int below = model::kLowestAffixLevel; below < std::min(level, model::kTopAffixLevel);
+       ++below) {
+    dust += needed;
+    needed *= 2;
+  }
+  return dust;
+}
+
 std::string SlotValue(int dust) {
   const DustProgress progress = ProgressOf(dust);
   return progress.needed == 0 ? "已满级" : fmt::format("{0}/{1}", progress.fed, progress.needed);
@@ -53,6 +64,15 @@ int SlotAffix(const SoloEquipment& piece, int slot) {
   return named[slot];
 }
 
+void CatchUpDust(SoloEquipment& piece, int slot) {
+  if (!engine::InRange(piece.SlotPointList, slot) || !engine::InRange(piece.PointList, slot) ||
+      !IsSlotOpen(piece, slot)) {
+    return;
+  }
+  std::int16_t& fed = piece.SlotPointList[slot];
+  fed = std::max(fed, static_cast<std::int16_t>(LeastDustOf(piece.PointList[slot].PointLevel)));
+}
+
 Refusal OpenSlot(SoloEquipment& piece, int slot) {
   const int affix_id = SlotAffix(piece, slot);
   if (affix_id < 0 || IsSlotOpen(piece, slot) ||
@@ -69,14 +89,13 @@ Refusal PointLevelUp(SoloEquipment& piece, int slot, int amount) {
   if (!IsSlotOpen(piece, slot)) return "未达到解锁要求";
   model::SoloEquipmentPoint& affix = piece.PointList[slot];
   std::int16_t& fed = piece.SlotPointList[slot];
-  // The dust decides, as its progress shows, even where a level-up has raised the affix beyond it.
-  if (ProgressOf(fed).level >= model::kTopAffixLevel) return "该词缀已经满级";
+  if (affix.PointLevel >= model::kTopAffixLevel) return "该词缀已经满级";
   core::Item& dust = core::RawItem(DustID(affix.PointId));
   if (dust.GetValue() <= amount) return "【" + dust.ItemName + "】不足";
 
   dust.Change(-amount);
   fed = engine::Saturate<std::int16_t>(fed + amount);
-  // Feeding never takes away a level that a level-up gave.
+  // Feeding never takes away a level, whatever a record from elsewhere gave the affix.
   affix.PointLevel = std::max(affix.PointLevel, static_cast<std::int8_t>(ProgressOf(fed).level));
   piece.Recompute();
   return {};
