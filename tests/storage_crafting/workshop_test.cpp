@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "core/ids.h"
+#include "engine/json.h"
 #include "model/affix_text.h"
+#include "online/mail/rewards.h"
 #include "storage_crafting/pieces.h"
 #include "storage_crafting/storage/equipment_details.h"
 #include "storage_crafting/storage/part_lists.h"
@@ -496,11 +498,64 @@ TEST_F(WorkshopTest, ALevelUpBringsTheDustOfAnOpenSlotUpToItsAffix) {
   EXPECT_EQ(targets.back()->SlotPointList[0], 10230);
   EXPECT_EQ(dust.GetValue(), 50);
 
-  // The slot raised to the third level lets the next one open.
+  // The slot raised to the third level lets the next one open, and the second affix, raised
+  // behind its closed slot, keeps its level.
   TapListed(1);
   Tap("Slot1");
   Act();
   EXPECT_TRUE(IsSlotOpen(*targets[1], 1)) << Screen();
+  EXPECT_THAT(targets[1]->SlotPointList, ElementsAre(70, 10, 0, 0));
+  EXPECT_EQ(targets[1]->PointList[1].PointLevel, -4);
+  EXPECT_TRUE(Sees("(等级：1)")) << Screen();
+}
+
+TEST_F(WorkshopTest, OpeningASlotOfMailedEnchantGearKeepsTheMailedAffix) {
+  constexpr int kWoodAxe = 12;
+  constexpr int kEnchantVariant = 4;
+  constexpr int kStrength = 0;
+  constexpr int kAttack = 23;
+  struct Mailed {
+    int equipment;
+    int affix;  ///< At level 1, behind the first slot.
+  };
+  // The axe's template names no affixes; the blade's names strength for the first place.
+  const Mailed mailed[] = {{kWoodAxe, kStrength}, {kBronzeBlade, kAttack}};
+  std::vector<PiecePtr> pieces;
+  for (const Mailed& piece : mailed) {
+    const online::EquipEmail described{0, {static_cast<std::int16_t>(piece.affix)}, {1}};
+    const online::EmailData mail{0,
+                                 "附魔装备",
+                                 "",
+                                 {{static_cast<std::int16_t>(online::RewardKind::ResonancePiece),
+                                   static_cast<std::int16_t>(piece.equipment), kEnchantVariant}},
+                                 engine::ToJson(described)};
+    const auto rewards = online::ReadRewards(mail);
+    ASSERT_TRUE(rewards && rewards->size() == 1);
+    rewards->front().grant();
+    pieces.push_back(model::FindSEL(PartKind::Arms).back());
+    ASSERT_EQ(pieces.back()->ZhuBao, model::SocketKind::Enchant);
+  }
+  EXPECT_THAT(model::PointStr({pieces[0]->PointList[0]}, *pieces[0], {}, true, 0),
+              HasSubstr("力量 +17"));
+
+  Begin("EnchantBTN");
+  for (std::size_t i = 0; i < std::size(mailed); ++i) {
+    SCOPED_TRACE(mailed[i].equipment);
+    model::SoloEquipment& piece = *pieces[i];
+    const std::string affix = model::PointStr({piece.PointList[0]}, piece, {}, true, 0);
+    TapListed(static_cast<int>(i));
+    EXPECT_TRUE(SeesExactly("未解锁"));
+    Tap("Slot0");
+    EXPECT_TRUE(Sees("解锁新词缀：" + AffixPreview(mailed[i].affix, "XX"))) << Screen();
+    Act();
+    EXPECT_EQ(piece.PointList[0].PointId, mailed[i].affix);
+    EXPECT_EQ(piece.PointList[0].PointLevel, 1);
+    EXPECT_EQ(piece.SlotPointList[0], 630);
+    EXPECT_EQ(model::PointStr({piece.PointList[0]}, piece, {}, true, 0), affix);
+    EXPECT_TRUE(Sees("(等级：6)")) << Screen();
+    Tap("Slot0");
+    EXPECT_TRUE(Sees("(等级：6　进度：0/640)")) << Screen();
+  }
 }
 
 TEST_F(WorkshopTest, OnlyAFeedOffersTheLargerFeeds) {

@@ -57,9 +57,10 @@ bool IsSlotOpen(const SoloEquipment& piece, int slot) {
 int SlotAffix(const SoloEquipment& piece, int slot) {
   if (!engine::InRange(piece.SlotPointList, slot) || !engine::InRange(piece.PointList, slot))
     return -1;
-  // Enchant gear is made from ordinary templates, which need not name an affix for every place.
+  // Enchant gear is made from ordinary templates, which need not name an affix for every place,
+  // and mail or a level-up may have put an affix behind a closed slot.
   const auto& named = piece.Template().PointIdList;
-  if (IsSlotOpen(piece, slot) || !engine::InRange(named, slot))
+  if (piece.PointList[slot].PointId >= 0 || !engine::InRange(named, slot))
     return piece.PointList[slot].PointId;
   return named[slot];
 }
@@ -79,8 +80,10 @@ Refusal OpenSlot(SoloEquipment& piece, int slot) {
       (slot > 0 && piece.SlotPointList[slot - 1] < kDustToOpenNext)) {
     return "未达到解锁要求";
   }
-  piece.PointList[slot] = model::MakeAffix(affix_id, model::kLowestAffixLevel);
-  piece.SlotPointList[slot] = 1;
+  model::SoloEquipmentPoint& affix = piece.PointList[slot];
+  if (affix.PointId < 0) affix = model::MakeAffix(affix_id, model::kLowestAffixLevel);
+  // An open slot holds at least one dust.
+  piece.SlotPointList[slot] = static_cast<std::int16_t>(std::max(1, LeastDustOf(affix.PointLevel)));
   piece.Recompute();
   return {};
 }

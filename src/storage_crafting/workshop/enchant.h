@@ -31,7 +31,8 @@ int SlotAffix(const model::SoloEquipment& piece, int slot);
 /// other than dust has raised the affix, so that the level follows the dust again.
 void CatchUpDust(model::SoloEquipment& piece, int slot);
 
-/// Opens a slot for free, once the slot before it has grown enough.
+/// Opens a slot for free, once the slot before it has grown enough. An affix already in its place
+/// stays as it is.
 Refusal OpenSlot(model::SoloEquipment& piece, int slot);
 /// Feeds an open slot. The player must own more dust than `amount`.
 Refusal PointLevelUp(model::SoloEquipment& piece, int slot, int amount);
