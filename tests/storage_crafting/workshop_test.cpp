@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "core/ids.h"
+#include "engine/json.h"
 #include "model/affix_text.h"
+#include "online/mail/rewards.h"
 #include "storage_crafting/pieces.h"
 #include "storage_crafting/storage/equipment_details.h"
 #include "storage_crafting/storage/part_lists.h"
@@ -368,50 +370,56 @@ TEST_F(WorkshopTest, EnchantingOpensSlotsInOrderAndFeedsThem) {
 TEST_F(WorkshopTest, ASlotShowsTheLevelOfItsAffixAndTheProgressOfItsDust) {
   struct Row {
     int dust;
-    int level;  ///< Of the affix, as a level-up or an outside record may leave it.
+    int level;  ///< Of the affix, as a save from elsewhere may hold it.
     const char* corner;
     const char* shown;  ///< Level and progress.
     const char* action;
+    int fed_dust;  ///< After tapping the action.
+    int fed_level;
   };
-  const std::vector<Row> rows = {{9, 5, "10级", "等级：10　进度：9/10", "升级"},
-                                 {10, -4, "1级", "等级：1　进度：0/20", "升级"},
-                                 {69, 0, "5级", "等级：5　进度：39/40", "升级"},
-                                 {70, -2, "3级", "等级：3　进度：0/80", "升级"},
-                                 {10229, 4, "9级", "等级：9　进度：5119/5120", "升级"},
-                                 {10230, -5, "0级", "等级：0　进度：已满级", "满级"}};
+  // An affix above its dust is at the top or has the dust that its level needs; one below its dust
+  // goes up with the next feed.
+  const std::vector<Row> rows = {{9, 5, "10级", "等级：10　进度：已满级", "满级", 10230, 5},
+                                 {10, -4, "1级", "等级：1　进度：0/20", "升级", 11, -4},
+                                 {69, 0, "5级", "等级：5　进度：0/320", "升级", 311, 0},
+                                 {10229, 4, "9级", "等级：9　进度：5119/5120", "升级", 10230, 5},
+                                 {10230, -5, "0级", "等级：0　进度：已满级", "升级", 10231, 5}};
   std::vector<PiecePtr> pieces;
   for (const Row& row : rows) {
     const PiecePtr fang = StoredLegendary(1);
     SetFirstSlot(*fang, row.dust, row.level);
     pieces.push_back(fang);
   }
-  core::RawItem(DustID(pieces[0]->PointList[0].PointId)).SetValue(50);
+  core::Item& dust = core::RawItem(DustID(pieces[0]->PointList[0].PointId));
+  dust.SetValue(50);
   Begin("EnchantBTN");
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(rows[i].dust);
     PreviewFirstSlot(static_cast<int>(i), rows[i].corner, rows[i].shown);
-    EXPECT_TRUE(Sees(rows[i].action));
+    EXPECT_TRUE(SeesExactly(rows[i].action));
     Act();
+    EXPECT_EQ(pieces[i]->SlotPointList[0], rows[i].fed_dust);
+    EXPECT_EQ(pieces[i]->PointList[0].PointLevel, rows[i].fed_level);
   }
-  EXPECT_EQ(pieces[0]->SlotPointList[0], 10) << "a feed on a level beyond the dust";
-  EXPECT_EQ(pieces[0]->PointList[0].PointLevel, 5) << "which keeps the level";
-  EXPECT_EQ(pieces.back()->SlotPointList[0], 10230) << "none on dust at the top";
-  EXPECT_TRUE(Sees("该词缀已经满级"));
+  EXPECT_EQ(dust.GetValue(), 46) << "nothing taken at the top";
 }
 
 TEST_F(WorkshopTest, TwoBladesWithTheSameDustShowTheLevelsOfTheirOwnAffixes) {
   struct Blade {
     int level;
-    const char* affix;  ///< As the panel writes it, before and after the feed.
+    const char* affix;  ///< As the panel writes it.
     const char* corner;
     const char* shown;
     const char* fed_corner;
     const char* fed_shown;
+    int fed_dust;
   };
-  // The second affix has been raised to the top by a level-up; a feed keeps it there.
+  // The second affix is at the top, as a level-up left it in an older save: its dust catches up,
+  // and no feed is offered.
   const Blade blades[] = {
-      {-5, "力量 +0", "0级", "(等级：0　进度：9/10)", "1级", "(等级：1　进度：0/20)"},
-      {5, "力量 +27", "10级", "(等级：10　进度：9/10)", "10级", "(等级：10　进度：0/20)"}};
+      {-5, "力量 +0", "0级", "(等级：0　进度：9/10)", "1级", "(等级：1　进度：0/20)", 10},
+      {5, "力量 +27", "10级", "(等级：10　进度：已满级)", "10级", "(等级：10　进度：已满级)",
+       10230}};
   std::vector<PiecePtr> pieces;
   for (const Blade& blade : blades) {
     const PiecePtr piece = Stored(kBronzeBlade);
@@ -419,7 +427,8 @@ TEST_F(WorkshopTest, TwoBladesWithTheSameDustShowTheLevelsOfTheirOwnAffixes) {
     SetFirstSlot(*piece, 9, blade.level);
     pieces.push_back(piece);
   }
-  core::RawItem(DustID(pieces[0]->PointList[0].PointId)).SetValue(50);
+  core::Item& dust = core::RawItem(DustID(pieces[0]->PointList[0].PointId));
+  dust.SetValue(50);
   Begin("EnchantBTN");
   for (std::size_t i = 0; i < std::size(blades); ++i) {
     SCOPED_TRACE(blades[i].level);
@@ -428,10 +437,125 @@ TEST_F(WorkshopTest, TwoBladesWithTheSameDustShowTheLevelsOfTheirOwnAffixes) {
     Act();
     EXPECT_TRUE(SeesExactly(blades[i].fed_corner)) << Screen();
     EXPECT_TRUE(Sees(blades[i].fed_shown)) << Screen();
-    EXPECT_EQ(pieces[i]->SlotPointList[0], 10);
+    EXPECT_EQ(pieces[i]->SlotPointList[0], blades[i].fed_dust);
   }
+  EXPECT_TRUE(Sees("该词缀已经满级"));
+  EXPECT_EQ(dust.GetValue(), 49);
   EXPECT_EQ(pieces[0]->PointList[0].PointLevel, -4);
   EXPECT_EQ(pieces[1]->PointList[0].PointLevel, 5);
+}
+
+TEST_F(WorkshopTest, ALevelUpBringsTheDustOfAnOpenSlotUpToItsAffix) {
+  struct Row {
+    int level;  ///< Of the first affix.
+    int fed;    ///< The dust that feeding it to that level leaves.
+    int raised_to;
+    const char* corner;
+    const char* shown;
+    const char* action;
+    int dust;  ///< After the level-up.
+  };
+  const Row rows[] = {{-5, 1, -4, "1级", "等级：1　进度：0/20", "升级", 10},
+                      {-3, 30, -2, "3级", "等级：3　进度：0/80", "升级", 70},
+                      {4, 5110, 5, "10级", "等级：10　进度：已满级", "满级", 10230}};
+  std::vector<PiecePtr> targets;
+  for (const Row& row : rows) {
+    // Special enchant gear, which the workshop levels up.
+    const PiecePtr target = StoredResonance(kRainbowSword, {0, 1, 2, 3});
+    for (auto& affix : target->PointList) affix.PointLevel = model::kLowestAffixLevel;
+    SetFirstSlot(*target, row.fed, row.level);
+    targets.push_back(target);
+  }
+  for (const Row& row : rows) {
+    const PiecePtr material = StoredResonance(kSword, {0, 1, 2, 3});
+    material->Lock = false;
+    material->PointList[0].PointLevel = static_cast<std::int8_t>(row.raised_to);
+    material->PointList[1].PointLevel = -4;
+  }
+  core::Item& dust = core::RawItem(DustID(0));
+  dust.SetValue(50);
+  core::Quest(kWorkshopQuest).Finish();
+  TapText("装备工坊");
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    Tap("RuneWorkShop/LevelUpBTN");
+    TapListed(static_cast<int>(i));
+    Tap("Slot0");
+    TapListed(0);
+    ActAndConfirm();
+    Tap("BackGround/Back");
+    EXPECT_EQ(targets[i]->PointList[0].PointLevel, rows[i].raised_to);
+    EXPECT_EQ(targets[i]->SlotPointList[0], rows[i].dust);
+    EXPECT_EQ(targets[i]->SlotPointList[1], 0) << "a closed slot stays closed";
+  }
+  Tap("RuneWorkShop/EnchantBTN");
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(rows[i].level);
+    PreviewFirstSlot(static_cast<int>(i), rows[i].corner, rows[i].shown);
+    EXPECT_TRUE(SeesExactly(rows[i].action));
+  }
+  Act();
+  EXPECT_TRUE(Sees("该词缀已经满级"));
+  EXPECT_EQ(targets.back()->SlotPointList[0], 10230);
+  EXPECT_EQ(dust.GetValue(), 50);
+
+  // The slot raised to the third level lets the next one open, and the second affix, raised
+  // behind its closed slot, keeps its level.
+  TapListed(1);
+  Tap("Slot1");
+  Act();
+  EXPECT_TRUE(IsSlotOpen(*targets[1], 1)) << Screen();
+  EXPECT_THAT(targets[1]->SlotPointList, ElementsAre(70, 10, 0, 0));
+  EXPECT_EQ(targets[1]->PointList[1].PointLevel, -4);
+  EXPECT_TRUE(Sees("(等级：1)")) << Screen();
+}
+
+TEST_F(WorkshopTest, OpeningASlotOfMailedEnchantGearKeepsTheMailedAffix) {
+  constexpr int kWoodAxe = 12;
+  constexpr int kEnchantVariant = 4;
+  constexpr int kStrength = 0;
+  constexpr int kAttack = 23;
+  struct Mailed {
+    int equipment;
+    int affix;  ///< At level 1, behind the first slot.
+  };
+  // The axe's template names no affixes; the blade's names strength for the first place.
+  const Mailed mailed[] = {{kWoodAxe, kStrength}, {kBronzeBlade, kAttack}};
+  std::vector<PiecePtr> pieces;
+  for (const Mailed& piece : mailed) {
+    const online::EquipEmail described{0, {static_cast<std::int16_t>(piece.affix)}, {1}};
+    const online::EmailData mail{0,
+                                 "附魔装备",
+                                 "",
+                                 {{static_cast<std::int16_t>(online::RewardKind::ResonancePiece),
+                                   static_cast<std::int16_t>(piece.equipment), kEnchantVariant}},
+                                 engine::ToJson(described)};
+    const auto rewards = online::ReadRewards(mail);
+    ASSERT_TRUE(rewards && rewards->size() == 1);
+    rewards->front().grant();
+    pieces.push_back(model::FindSEL(PartKind::Arms).back());
+    ASSERT_EQ(pieces.back()->ZhuBao, model::SocketKind::Enchant);
+  }
+  EXPECT_THAT(model::PointStr({pieces[0]->PointList[0]}, *pieces[0], {}, true, 0),
+              HasSubstr("力量 +17"));
+
+  Begin("EnchantBTN");
+  for (std::size_t i = 0; i < std::size(mailed); ++i) {
+    SCOPED_TRACE(mailed[i].equipment);
+    model::SoloEquipment& piece = *pieces[i];
+    const std::string affix = model::PointStr({piece.PointList[0]}, piece, {}, true, 0);
+    TapListed(static_cast<int>(i));
+    EXPECT_TRUE(SeesExactly("未解锁"));
+    Tap("Slot0");
+    EXPECT_TRUE(Sees("解锁新词缀：" + AffixPreview(mailed[i].affix, "XX"))) << Screen();
+    Act();
+    EXPECT_EQ(piece.PointList[0].PointId, mailed[i].affix);
+    EXPECT_EQ(piece.PointList[0].PointLevel, 1);
+    EXPECT_EQ(piece.SlotPointList[0], 630);
+    EXPECT_EQ(model::PointStr({piece.PointList[0]}, piece, {}, true, 0), affix);
+    EXPECT_TRUE(Sees("(等级：6)")) << Screen();
+    Tap("Slot0");
+    EXPECT_TRUE(Sees("(等级：6　进度：0/640)")) << Screen();
+  }
 }
 
 TEST_F(WorkshopTest, OnlyAFeedOffersTheLargerFeeds) {
@@ -517,6 +641,7 @@ TEST_F(WorkshopTest, EnchantGearRaisesRolledAffixesButNotRunes) {
   gear->Lock = false;
   ASSERT_FALSE(LevelUpWith(*target, gear));
   EXPECT_THAT(AffixLevels(target->PointList), ElementsAre(3, 1, 0, 0));
+  EXPECT_THAT(target->SlotPointList, ElementsAre(3, 2)) << "runes, not dust";
 }
 
 TEST_F(WorkshopTest, ALevelUpFromTheCardLeavesNoTileOfTheMaterial) {

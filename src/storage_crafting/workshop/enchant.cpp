@@ -29,6 +29,17 @@ DustProgress ProgressOf(int dust) {
   return progress;
 }
 
+int LeastDustOf(int level) {
+  int dust = 0;
+  int needed = kFirstLevelDust;
+  for (int below = model::kLowestAffixLevel; below < std::min(level, model::kTopAffixLevel);
+       ++below) {
+    dust += needed;
+    needed *= 2;
+  }
+  return dust;
+}
+
 std::string SlotValue(int dust) {
   const DustProgress progress = ProgressOf(dust);
   return progress.needed == 0 ? "已满级" : fmt::format("{0}/{1}", progress.fed, progress.needed);
@@ -46,11 +57,21 @@ bool IsSlotOpen(const SoloEquipment& piece, int slot) {
 int SlotAffix(const SoloEquipment& piece, int slot) {
   if (!engine::InRange(piece.SlotPointList, slot) || !engine::InRange(piece.PointList, slot))
     return -1;
-  // Enchant gear is made from ordinary templates, which need not name an affix for every place.
+  // Enchant gear is made from ordinary templates, which need not name an affix for every place,
+  // and mail or a level-up may have put an affix behind a closed slot.
   const auto& named = piece.Template().PointIdList;
-  if (IsSlotOpen(piece, slot) || !engine::InRange(named, slot))
+  if (piece.PointList[slot].PointId >= 0 || !engine::InRange(named, slot))
     return piece.PointList[slot].PointId;
   return named[slot];
+}
+
+void CatchUpDust(SoloEquipment& piece, int slot) {
+  if (!engine::InRange(piece.SlotPointList, slot) || !engine::InRange(piece.PointList, slot) ||
+      !IsSlotOpen(piece, slot)) {
+    return;
+  }
+  std::int16_t& fed = piece.SlotPointList[slot];
+  fed = std::max(fed, static_cast<std::int16_t>(LeastDustOf(piece.PointList[slot].PointLevel)));
 }
 
 Refusal OpenSlot(SoloEquipment& piece, int slot) {
@@ -59,8 +80,10 @@ Refusal OpenSlot(SoloEquipment& piece, int slot) {
       (slot > 0 && piece.SlotPointList[slot - 1] < kDustToOpenNext)) {
     return "未达到解锁要求";
   }
-  piece.PointList[slot] = model::MakeAffix(affix_id, model::kLowestAffixLevel);
-  piece.SlotPointList[slot] = 1;
+  model::SoloEquipmentPoint& affix = piece.PointList[slot];
+  if (affix.PointId < 0) affix = model::MakeAffix(affix_id, model::kLowestAffixLevel);
+  // An open slot holds at least one dust.
+  piece.SlotPointList[slot] = static_cast<std::int16_t>(std::max(1, LeastDustOf(affix.PointLevel)));
   piece.Recompute();
   return {};
 }
@@ -69,14 +92,13 @@ Refusal PointLevelUp(SoloEquipment& piece, int slot, int amount) {
   if (!IsSlotOpen(piece, slot)) return "未达到解锁要求";
   model::SoloEquipmentPoint& affix = piece.PointList[slot];
   std::int16_t& fed = piece.SlotPointList[slot];
-  // The dust decides, as its progress shows, even where a level-up has raised the affix beyond it.
-  if (ProgressOf(fed).level >= model::kTopAffixLevel) return "该词缀已经满级";
+  if (affix.PointLevel >= model::kTopAffixLevel) return "该词缀已经满级";
   core::Item& dust = core::RawItem(DustID(affix.PointId));
   if (dust.GetValue() <= amount) return "【" + dust.ItemName + "】不足";
 
   dust.Change(-amount);
   fed = engine::Saturate<std::int16_t>(fed + amount);
-  // Feeding never takes away a level that a level-up gave.
+  // Feeding never takes away a level, whatever a record from elsewhere gave the affix.
   affix.PointLevel = std::max(affix.PointLevel, static_cast<std::int8_t>(ProgressOf(fed).level));
   piece.Recompute();
   return {};

@@ -18,15 +18,13 @@ using model::SoloEquipment;
 
 constexpr std::array kBulkFeeds = {10, 100};
 
-/// The level of a slot's affix as its dust gives it: what a feed writes.
-int DustLevel(const SoloEquipment& piece, int slot) {
-  return ProgressOf(piece.SlotPointList.at(slot)).level;
-}
-
-/// The level of the slot's affix itself, which a level-up may have raised beyond its dust, as the
-/// player sees affix levels: 0 to 10.
+/// The level of the slot's affix as the player sees affix levels: 0 to 10.
 int ShownLevel(const SoloEquipment& piece, int slot) {
   return piece.PointList.at(slot).PointLevel - model::kLowestAffixLevel;
+}
+
+bool AtTop(const SoloEquipment& piece, int slot) {
+  return piece.PointList.at(slot).PointLevel >= model::kTopAffixLevel;
 }
 
 core::Goods DustGoods(const SoloEquipment& piece, int slot) {
@@ -53,8 +51,7 @@ void DescribeFeed(RuneWorkshop& panel, int slot, bool with_progress = true) {
 
 /// The action button: a feed of one, or the word that the affix is at its top.
 void OfferFeed(RuneWorkshop& panel, int slot) {
-  const bool top = DustLevel(*panel.target(), slot) >= model::kTopAffixLevel;
-  panel.ShowAction(top ? "满级" : "升级", Feed(panel, slot, 1));
+  panel.ShowAction(AtTop(*panel.target(), slot) ? "满级" : "升级", Feed(panel, slot, 1));
 }
 
 void PreviewFeed(RuneWorkshop& panel, int slot) {
@@ -69,7 +66,7 @@ void ShowFed(RuneWorkshop& panel, int slot) {
   panel.list().Redraw();
   DescribeFeed(panel, slot);
   OfferFeed(panel, slot);
-  if (DustLevel(*panel.target(), slot) >= model::kTopAffixLevel) return;
+  if (AtTop(*panel.target(), slot)) return;
   const std::int64_t held = DustGoods(*panel.target(), slot).held;
   for (int i = 0; i < static_cast<int>(kBulkFeeds.size()); ++i) {
     if (held > kBulkFeeds[i]) panel.ShowBulkFeed(i, Feed(panel, slot, kBulkFeeds[i]));
@@ -102,6 +99,9 @@ void PreviewOpening(RuneWorkshop& panel, int slot) {
 }
 
 void DrawDustSlots(RuneWorkshop& panel) {
+  // A record from elsewhere, or from before level-ups fed the dust, may hold an affix above its
+  // dust: the dust catches up first, so that level, progress and opening all read the same.
+  for (int slot = 0; slot < RuneWorkshop::kSlotCount; ++slot) CatchUpDust(*panel.target(), slot);
   const SoloEquipment& piece = *panel.target();
   panel.SetText(PlainAffixText(piece.PointList, piece));
   panel.SetNote("该装备没有附魔槽");

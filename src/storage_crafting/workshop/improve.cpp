@@ -5,6 +5,7 @@
 #include "model/affix_value.h"
 #include "model/intake.h"
 #include "storage_crafting/workshop/candidates.h"
+#include "storage_crafting/workshop/enchant.h"
 
 namespace storage {
 namespace {
@@ -29,6 +30,8 @@ void RaiseAffixLevels(SoloEquipment& target, const SoloEquipment& material) {
   for (std::size_t i = 0; i < RaisablePlaces(target); ++i) {
     std::int8_t& level = target.PointList[i].PointLevel;
     if (level < model::kTopAffixLevel && level < material.PointList.at(i).PointLevel) ++level;
+    // Enchant gear holds dust in its slots; an open one keeps up with the raised affix.
+    if (target.ZhuBao == model::SocketKind::Enchant) CatchUpDust(target, static_cast<int>(i));
   }
 }
 
