@@ -102,20 +102,32 @@ TEST_F(ConnectionTest, ADamagedOrNewerCloudSaveChangesNothing) {
   online::SaveLoad newer = online::GatherSave();
   newer.Glod = 999;
   online::SaveLoad forged = newer;
+  std::string without_quests = engine::ToJson(newer);
+  without_quests.replace(without_quests.find("TaskSaveList"), 12, "TaskSaveLisT");
   ++newer.BanBen;
   forged.RingEquipmentSaveList.push_back({.ID = 30000});
   const std::pair<std::string, const char*> cases[] = {
       {R"({"Glod": 999, )", "云存档已损坏"},
       {engine::ToJson(forged), "云存档已损坏"},
       {engine::ToJson(newer), "云存档来自更新的游戏版本"},
+      // A record without a version, a roster or quests holds no game.
+      {"{}", "云存档已损坏"},
+      {R"({"a": 1})", "云存档已损坏"},
+      {R"({"BanBen": 26, "TaskSaveList": [], "Glod": 999})", "云存档已损坏"},
+      {R"({"BanBen": null, "RoleSaveList": [], "TaskSaveList": [], "Glod": 999})", "云存档已损坏"},
+      {without_quests, "云存档已损坏"},
   };
+  ASSERT_TRUE(online::Save(files()));
+  const std::optional<std::string> saved = files().Read(online::SaveFile());
   for (const auto& [save, notice] : cases) {
+    SCOPED_TRACE(save.substr(0, 40));
     StoreInCloud(save);
     Connect();
     const std::string before = online::SaveAdd();
     online::LoadYun();
     ASSERT_TRUE(ComesToSee(notice)) << Screen();
     EXPECT_EQ(online::SaveAdd(), before);
+    EXPECT_TRUE(files().Read(online::SaveFile()) == saved);
     ExpectOfflineAndPlaying();
     Tap("Define/Define");
   }

@@ -60,8 +60,18 @@ class SaveTest : public support::GameTest {
 
   static void Apply(const Edit& edit) { LoadSet(ParseSave(Edited(edit)).record.value()); }
 
-  std::string Encrypted(const Edit& edit) const {
-    return platform::Encrypt(Edited(edit), options.settings.save_key);
+  std::string Encrypted(const Edit& edit) const { return Encrypted(Edited(edit)); }
+
+  std::string Encrypted(const std::string& json) const {
+    return platform::Encrypt(json, options.settings.save_key);
+  }
+
+  /// The game's record with `from` replaced by `to` in its text.
+  static std::string Replaced(std::string_view from, std::string_view to) {
+    std::string json = SaveAdd();
+    const std::size_t at = json.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? json : json.replace(at, from.size(), to);
   }
 
   void Relaunch() {
@@ -116,7 +126,9 @@ TEST_F(SaveTest, OpensslReadsOurFileAndWeReadItsFile) {
   ASSERT_EQ(openssl("-d", kFile, "plain"), 0);
   EXPECT_TRUE(files().Read("plain") == SaveAdd());
 
-  ASSERT_TRUE(files().Write("plain", R"({"TapID": "tester", "BanBen": 26, "Glod": 77})"));
+  ASSERT_TRUE(files().Write(
+      "plain",
+      R"({"TapID": "tester", "BanBen": 26, "RoleSaveList": [], "TaskSaveList": [], "Glod": 77})"));
   ASSERT_EQ(openssl("-e", "plain", kFile), 0);
   Restart();
   EXPECT_EQ(core::Game().Glod, 77);
@@ -130,6 +142,14 @@ TEST_F(SaveTest, ARefusedSaveIsKeptAsideAndThePlayerIsTold) {
          s.FightTeam = {{9}, {0}};
        }),
        "file.damaged-2", "存档已损坏"},
+      // Every save has a version, a roster and quests; without them the record holds no game.
+      {Encrypted("{}"), "file.damaged-3", "存档已损坏"},
+      {Encrypted(R"({"a": 1})"), "file.damaged-4", "存档已损坏"},
+      {Encrypted(R"({"TapID": "tester", "BanBen": 26, "TaskSaveList": [], "Glod": 77})"),
+       "file.damaged-5", "存档已损坏"},
+      {Encrypted(Replaced(R"("TaskSaveList":)", R"("TaskSaveLisT":)")), "file.damaged-6",
+       "存档已损坏"},
+      {Encrypted(Replaced(R"("BanBen": 26)", R"("BanBen": null)")), "file.damaged-7", "存档已损坏"},
       {Encrypted([](SaveLoad& s) { s.TapID = "other"; }), "file.foreign-1", "其他账号"},
       {Encrypted([](SaveLoad& s) { s.BanBen = 27; }), "file.newer-1", "更新的游戏版本"},
   };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "engine/numeric.h"
@@ -175,6 +176,23 @@ Problem CheckSave(const SaveLoad& record) {
   return check.first();
 }
 
+/// Keys that every save has written, of this version and of each older one that loading upgrades.
+/// Older saves may lack others, but a record without these holds no game, and applying it would
+/// put an empty one in place of the player's.
+constexpr std::string_view kKeysOfEverySave[] = {"BanBen", "RoleSaveList", "TaskSaveList"};
+
+/// A key that is null reads as a missing one, and no save writes null.
+Problem CheckKeysOfEverySave(engine::JsonValue root) {
+  for (const std::string_view key : kKeysOfEverySave) {
+    bool found = false;
+    for (std::size_t i = 0, count = root.MemberCount(); i < count && !found; ++i) {
+      found = root.MemberName(i) == key && !root.MemberValue(i).IsNull();
+    }
+    if (!found) return fmt::format("{}: missing", key);
+  }
+  return {};
+}
+
 /// Read on its own, since a later version may have changed the other fields.
 struct Version {
   int BanBen = 0;
@@ -191,6 +209,7 @@ ParsedSave ParseSave(std::string json) {
       return {.problem = *OutOfRange("BanBen", version), .newer = true};
     }
     auto record = engine::FromJson<SaveLoad>(document.root());
+    if (const Problem problem = CheckKeysOfEverySave(document.root())) return {.problem = *problem};
     if (const Problem problem = CheckSave(record)) return {.problem = *problem};
     return {.record = std::move(record)};
   } catch (const engine::JsonError& error) {
