@@ -38,7 +38,7 @@ void Lobby::DeliverNotices() {
 
 online::BlackShop Lobby::TodaysOffer() {
   const int number = OfferNumber(now());
-  if (!store.FindOffer(number)) store.PutOffer(RollOffer(number, std::random_device()()));
+  if (!store.FindOffer(number)) store.PutOffer(RollOffer(number, seed()));
   return store.FindOffer(number).value();
 }
 

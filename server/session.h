@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct Lobby {
   Store& store;
   std::int32_t check_value;
   std::function<std::chrono::system_clock::time_point()> now = std::chrono::system_clock::now;
+  /// The seed of each day's black market.
+  std::function<std::uint32_t()> seed = [] { return std::random_device()(); };
   std::map<PlayerId, Session*> present;
   std::int64_t latest_notice = 0;
 

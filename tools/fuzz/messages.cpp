@@ -276,7 +276,9 @@ int FuzzServer(Mutator& mutator, int runs) {
   server::Store store(folder.path() / "server.db");
   server::Database records(folder.path() / "server.db");
   Books books;
-  server::Lobby lobby{store, 0, [&books] { return DayOf(books.day); }};
+  // The market is rolled from the fuzzer's own chance, so that a seed replays the same round.
+  server::Lobby lobby{store, 0, [&books] { return DayOf(books.day); },
+                      [&mutator] { return static_cast<std::uint32_t>(mutator.Below(1 << 30)); }};
   server::PlayerId known[std::size(accounts)];
   for (std::size_t i = 0; i < std::size(accounts); ++i) {
     known[i] = store.LogIn(accounts[i]);
