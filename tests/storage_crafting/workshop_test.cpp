@@ -1,5 +1,6 @@
 #include "storage_crafting/workshop/workshop.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "core/ids.h"
@@ -516,13 +517,20 @@ TEST_F(WorkshopTest, OpeningASlotOfMailedEnchantGearKeepsTheMailedAffix) {
   constexpr int kAttack = 23;
   struct Mailed {
     int equipment;
-    int affix;  ///< At level 1, behind the first slot.
+    int affix;  ///< Behind the first slot.
+    int level;
+    int dust;  ///< Once opened.
+    const char* action;
+    const char* shown;  ///< On the next tap of the slot.
   };
   // The axe's template names no affixes; the blade's names strength for the first place.
-  const Mailed mailed[] = {{kWoodAxe, kStrength}, {kBronzeBlade, kAttack}};
+  const Mailed mailed[] = {{kWoodAxe, kStrength, 1, 630, "升级", "(等级：6　进度：0/640)"},
+                           {kBronzeBlade, kAttack, 1, 630, "升级", "(等级：6　进度：0/640)"},
+                           {kWoodAxe, kAttack, 5, 10230, "满级", "(等级：10　进度：已满级)"}};
   std::vector<PiecePtr> pieces;
   for (const Mailed& piece : mailed) {
-    const online::EquipEmail described{0, {static_cast<std::int16_t>(piece.affix)}, {1}};
+    const online::EquipEmail described{
+        0, {static_cast<std::int16_t>(piece.affix)}, {static_cast<std::int8_t>(piece.level)}};
     const online::EmailData mail{0,
                                  "附魔装备",
                                  "",
@@ -538,9 +546,10 @@ TEST_F(WorkshopTest, OpeningASlotOfMailedEnchantGearKeepsTheMailedAffix) {
   EXPECT_THAT(model::PointStr({pieces[0]->PointList[0]}, *pieces[0], {}, true, 0),
               HasSubstr("力量 +17"));
 
+  core::RawItem(DustID(kAttack)).SetValue(50);
   Begin("EnchantBTN");
   for (std::size_t i = 0; i < std::size(mailed); ++i) {
-    SCOPED_TRACE(mailed[i].equipment);
+    SCOPED_TRACE(i);
     model::SoloEquipment& piece = *pieces[i];
     const std::string affix = model::PointStr({piece.PointList[0]}, piece, {}, true, 0);
     TapListed(static_cast<int>(i));
@@ -549,13 +558,17 @@ TEST_F(WorkshopTest, OpeningASlotOfMailedEnchantGearKeepsTheMailedAffix) {
     EXPECT_TRUE(Sees("解锁新词缀：" + AffixPreview(mailed[i].affix, "XX"))) << Screen();
     Act();
     EXPECT_EQ(piece.PointList[0].PointId, mailed[i].affix);
-    EXPECT_EQ(piece.PointList[0].PointLevel, 1);
-    EXPECT_EQ(piece.SlotPointList[0], 630);
+    EXPECT_EQ(piece.PointList[0].PointLevel, mailed[i].level);
+    EXPECT_EQ(piece.SlotPointList[0], mailed[i].dust);
     EXPECT_EQ(model::PointStr({piece.PointList[0]}, piece, {}, true, 0), affix);
-    EXPECT_TRUE(Sees("(等级：6)")) << Screen();
+    EXPECT_TRUE(Sees(fmt::format("(等级：{})", mailed[i].level + 5))) << Screen();
+    EXPECT_TRUE(SeesExactly(mailed[i].action)) << Screen();
     Tap("Slot0");
-    EXPECT_TRUE(Sees("(等级：6　进度：0/640)")) << Screen();
+    EXPECT_TRUE(Sees(mailed[i].shown)) << Screen();
   }
+  Act();
+  EXPECT_TRUE(Sees("该词缀已经满级"));
+  EXPECT_EQ(core::RawItem(DustID(kAttack)).GetValue(), 50);
 }
 
 TEST_F(WorkshopTest, OnlyAFeedOffersTheLargerFeeds) {
@@ -583,8 +596,10 @@ TEST_F(WorkshopTest, OnlyAFeedOffersTheLargerFeeds) {
 
 TEST_F(WorkshopTest, EnchantGearKeepsItsOwnAffixesAndNeverLosesALevelToFeeding) {
   const PiecePtr gear = StoredResonance(kSword, {0, 1, 2, 3});
+  gear->PointList[0].PointLevel = 1;
   ASSERT_FALSE(OpenSlot(*gear, 0));
   EXPECT_THAT(AffixIds(gear->PointList), ElementsAre(0, 1, 2, 3));
+  EXPECT_EQ(gear->SlotPointList[0], 630) << "the least dust of the kept level";
   gear->PointList[0].PointLevel = 2;
   core::RawItem(DustID(0)).SetValue(5);
   ASSERT_FALSE(PointLevelUp(*gear, 0, 1));

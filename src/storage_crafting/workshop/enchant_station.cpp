@@ -83,7 +83,8 @@ void ShowOpened(RuneWorkshop& panel, int slot) {
   panel.Set(panel.target());
   panel.list().Redraw();
   DescribeFeed(panel, slot, false);
-  panel.ShowAction("升级", Feed(panel, slot, 1));
+  // A kept affix may already be at the top.
+  OfferFeed(panel, slot);
 }
 
 void PreviewOpening(RuneWorkshop& panel, int slot) {
