@@ -199,6 +199,41 @@ TEST_F(StrongestGearTest, AttackAndPowerStopAtTheLimit) {
   EXPECT_EQ((*knight)->Att, kMost);
   EXPECT_EQ((*knight)->CP, kMost);
   EXPECT_EQ((*knight)->PX, kMost);
+  for (const model::SoloSkill& skill : (*knight)->Skills) {
+    if (std::ranges::any_of(skill.DamageTypeList, [](const auto& term) { return !term.Magic; })) {
+      EXPECT_EQ(skill.d, kMost) << skill.SkillName;
+    }
+  }
+}
+
+// A figure that wrapped around would come out anywhere, and not at its limit.
+TEST_F(StrongestGearTest, SumsAndProductsOfAttributesStopAtTheLimit) {
+  constexpr int kAgility = 2;
+  constexpr int kTechnique = 3;
+  constexpr int kAgilityPercentage = 40;
+  constexpr int kTechniquePercentage = 41;
+  constexpr int kHitPercentage = 45;
+  /// What a passive adds once the figures are summed: a marksman's hit rises by three a level.
+  constexpr int kAddedLater = 3 * kLevel;
+  struct Row {
+    int model::SoloRole::*figure;
+    std::vector<int> affixes;
+    Extreme extreme;
+    int limit;
+  };
+  const Row rows[] = {
+      // Agility, raised by its percentage, adds to the speed and to the speed's percentage.
+      {&model::SoloRole::Speed, {kAgility, kAgilityPercentage}, kTop, kMost},
+      {&model::SoloRole::Speed, {kAgility, kAgilityPercentage}, kBottom, kMost},
+      // Technique, raised by its percentage, adds to the hit before the hit's own percentage.
+      {&model::SoloRole::Hit, {kTechnique, kTechniquePercentage, kHitPercentage}, kBottom, kLeast},
+  };
+  for (const auto& [figure, affixes, extreme, limit] : rows) {
+    SCOPED_TRACE(testing::Message() << "affix " << affixes[0] << " at " << extreme.affix_level);
+    for (const model::RolePtr& role : Load(Pieces(affixes, extreme))) {
+      EXPECT_NEAR((*role).*figure, limit, kAddedLater) << role->Professionid;
+    }
+  }
 }
 
 // Each twin of one kind of damage gives every term of the other kind a twin: in turn, they would

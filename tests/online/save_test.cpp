@@ -237,11 +237,14 @@ TEST_F(SaveTest, APictureThatDoesNotExistGivesWayToTheTemplates) {
   EXPECT_EQ(model::FindSEL(piece->Part).at(0)->Sprite(), piece->Sprite());
 }
 
-// As an affix above the top level: the load goes on, and the piece is worth nothing.
+// As an affix above the top level: the load goes on, and the piece is worth nothing. Saves of
+// version 20 and older could hold pieces above what play gives now; they are brought down to 37
+// first, and are no sign of tampering.
 TEST_F(SaveTest, APieceAboveTheHighestLevelIsTakenForTampering) {
   Play();
-  const auto load = [](int level) {
-    Apply([level](SaveLoad& s) {
+  const auto load = [](int level, int version = model::kSaveVersion) {
+    Apply([=](SaveLoad& s) {
+      s.BanBen = version;
       s.RoleSaveList.at(0).Body.EquipmentLevel = static_cast<std::int16_t>(level);
       s.BodyEquipmentSaveList = {s.RoleSaveList[0].Body};
     });
@@ -250,6 +253,8 @@ TEST_F(SaveTest, APieceAboveTheHighestLevelIsTakenForTampering) {
   };
   EXPECT_EQ(load(model::kHighestPieceLevel),
             std::pair(model::kHighestPieceLevel, model::kHighestPieceLevel));
+  EXPECT_FALSE(core::Game().zuobi);
+  EXPECT_EQ(load(model::kHighestPieceLevel + 1, 20), std::pair(37, 37));
   EXPECT_FALSE(core::Game().zuobi);
   EXPECT_EQ(load(model::kHighestPieceLevel + 1), std::pair(0, 0));
   EXPECT_TRUE(core::Game().zuobi);

@@ -176,15 +176,16 @@ TEST_F(WorkshopTest, ARuneFillsTheFirstEmptyPlaceOfAWornPiece) {
   EXPECT_EQ(core::Rune(1).GetValue() + core::Rune(4).GetValue(), 3);
 }
 
-// The most twins that worn pieces give: four thunder runes in resonance weapon and armour, and the
-// fire crown, whose base affix twins magic damage, with one more thunder rune punched in. Every
-// place is at its top, so that every twin is big enough to have twins of its own.
+// The most twins that worn pieces give: four thunder runes in each of the resonance weapon and
+// armour, and the fire crown, whose base affix twins magic damage, with one more thunder rune
+// punched into it, the necklace and each ring. Every place is at its top, so that every twin is
+// big enough to have twins of its own.
 TEST_F(WorkshopTest, TheMostTwinsThatPlayGivesKeepEveryTerm) {
   constexpr int kThunderRune = 29;
   constexpr int kFireCrown = 222;
   const model::RolePtr role = Fighter();
-  core::Rune(kThunderRune).SetValue(17);
-  core::Consumable(ids::kPunch).SetValue(model::kRandomAffixCount);
+  core::Rune(kThunderRune).SetValue(20);
+  core::Consumable(ids::kPunch).SetValue(4 * model::kRandomAffixCount);
   const auto strongest = [](const PiecePtr& piece) {
     piece->EquipmentLevel = model::kHighestPieceLevel;
     piece->QiangHua = model::kMaxQiangHua;
@@ -192,10 +193,13 @@ TEST_F(WorkshopTest, TheMostTwinsThatPlayGivesKeepEveryTerm) {
     piece->Recompute();
     return piece;
   };
-  const PiecePtr crown = strongest(Stored(kFireCrown));
-  ASSERT_FALSE(Punch(*crown));
-  ASSERT_FALSE(Inlay(*crown, 0, kThunderRune));
-  Equip(*role, Slot::Head, crown);
+  const auto wear_punched = [&](Slot slot, int id) {
+    const PiecePtr piece = strongest(Stored(id));
+    ASSERT_FALSE(Punch(*piece));
+    ASSERT_FALSE(Inlay(*piece, 0, kThunderRune));
+    Equip(*role, slot, piece);
+  };
+  wear_punched(Slot::Head, kFireCrown);
   for (const auto& [slot, id] : {std::pair(Slot::Arms, kSword),
                                  {Slot::Body, kMail},
                                  {Slot::Hand, FirstTemplateOf(PartKind::Hand)},
@@ -206,11 +210,14 @@ TEST_F(WorkshopTest, TheMostTwinsThatPlayGivesKeepEveryTerm) {
     }
     Equip(*role, slot, piece);
   }
+  wear_punched(Slot::Necklace, FirstTemplateOf(PartKind::Necklace));
+  wear_punched(Slot::RingLeft, FirstTemplateOf(PartKind::Ring));
+  wear_punched(Slot::RingRight, FirstTemplateOf(PartKind::Ring));
   // Two physical terms; the weapon's runes give them 8 magic twins, the crown these 8 physical
-  // ones, and the crown's and the armour's 13 runes 10 magic twins each.
+  // ones, and the 16 runes of the crown, the armour and the jewellery 10 magic twins each.
   for (const model::SoloSkill& skill : role->Skills) {
     ASSERT_EQ(skill.Row().DamageTypeList.size(), 2U) << skill.Row().SkillName;
-    EXPECT_EQ(skill.DamageTypeList.size(), 2U + 8 + 8 + 13 * 10) << skill.Row().SkillName;
+    EXPECT_EQ(skill.DamageTypeList.size(), 2U + 8 + 8 + 16 * 10) << skill.Row().SkillName;
   }
 }
 

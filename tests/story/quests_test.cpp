@@ -3,14 +3,22 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "battle/battle.h"
+#include "battle/state.h"
+#include "battle/victory/victory.h"
 #include "core/hooks.h"
 #include "core/ui/services.h"
 #include "field/field.h"
+#include "field/fu_ben.h"
+#include "field/ids.h"
+#include "field/state.h"
 #include "harness/fighting.h"
+#include "manor/expedition_report.h"
 #include "manor/state.h"
+#include "model/roster.h"
 #include "model/state.h"
 #include "story/ids.h"
 #include "story/story_test.h"
@@ -27,14 +35,17 @@ class Quests : public StoryTest {
   /// The event points of the stages whose conditions name no visitor and no plot.
   using EventPoints = std::map<int, std::string>;
 
-  /// Plays until the quest is done or stands at stage `until`.
-  void Play(int id, const EventPoints& points = {}, int until = -1) {
+  /// Plays until the quest is done or stands at stage `until`, and calls `after_each` after each
+  /// stage.
+  void Play(int id, const EventPoints& points = {}, int until = -1,
+            const std::function<void()>& after_each = {}) {
     while (Quest(id).State == QuestState::InProgress && Quest(id).StageNumber != until) {
       const int stage = Quest(id).StageNumber;
       SCOPED_TRACE(fmt::format("quest {}, stage {}", id, stage));
       const auto point = points.find(stage);
       PlayStage(Quest(id), point == points.end() ? "" : point->second);
       ASSERT_TRUE(Quest(id).State == QuestState::Done || Quest(id).StageNumber != stage);
+      if (after_each) after_each();
     }
   }
 
@@ -93,16 +104,22 @@ class Quests : public StoryTest {
     TameTheWorld();
   }
 
+  /// Where the main story's stages are met, when their conditions don't say.
+  static const EventPoints& MainStoryPoints() {
+    static const EventPoints points{
+        {9, "Event0"},   {11, "Event1"},  {13, "Event2"},  {14, "Event2"},  {15, "Event3"},
+        {17, "Event3"},  {18, "Event2"},  {20, "Event7"},  {21, "Event8"},  {23, "Event8"},
+        {25, "Event8"},  {27, "Event8"},  {29, "Event19"}, {32, "Event10"}, {34, "Event18"},
+        {36, "Event21"}, {38, "Event21"}, {43, "Event21"}, {44, "Event21"}, {45, "Event21"},
+        {47, "Event21"}, {49, "Event21"}, {50, "Event24"}, {53, "Event24"}};
+    return points;
+  }
+
   static bool IsDone(int id) { return Quest(id).State == QuestState::Done; }
 };
 
 TEST_F(Quests, TheMainStoryLeadsThroughThreeRitualsToItsEnd) {
-  const EventPoints points{{9, "Event0"},   {11, "Event1"},  {13, "Event2"},  {14, "Event2"},
-                           {15, "Event3"},  {17, "Event3"},  {18, "Event2"},  {20, "Event7"},
-                           {21, "Event8"},  {23, "Event8"},  {25, "Event8"},  {27, "Event8"},
-                           {29, "Event19"}, {32, "Event10"}, {34, "Event18"}, {36, "Event21"},
-                           {38, "Event21"}, {43, "Event21"}, {44, "Event21"}, {45, "Event21"},
-                           {47, "Event21"}, {49, "Event21"}, {50, "Event24"}, {53, "Event24"}};
+  const EventPoints& points = MainStoryPoints();
   Play(ids::kMainStory, points, 38);
   EXPECT_TRUE(Follower("艾琳"));
   EXPECT_EQ(Quest(ids::kPlatisQuest).State, QuestState::InProgress);
@@ -131,6 +148,99 @@ TEST_F(Quests, TheMainStoryLeadsThroughThreeRitualsToItsEnd) {
   EXPECT_FALSE(game().zuobi);
   Visit("Event24");
   EXPECT_EQ(core::Dialogue().speaker(), "火神部族军需官");
+}
+
+/// The highest level of the pieces that are stored, worn or waiting as a daily drop.
+int HighestPieceLevel() {
+  int highest = 0;
+  const auto note = [&highest](const model::SoloEquipment& piece) {
+    if (!piece.IsEmpty()) highest = std::max<int>(highest, piece.EquipmentLevel);
+  };
+  for (const model::PartKind part : model::kAllParts) {
+    for (const model::PiecePtr& piece : model::FindSEL(part)) note(*piece);
+  }
+  for (const model::RolePtr& role : model::State().SoloRoleList) {
+    for (const model::Slot slot : model::kAllSlots) note(*role->Worn(slot));
+  }
+  for (const core::DayDrop& drop : core::Game().DayDropList) {
+    if (drop.MoreDropList.IsPiece()) highest = std::max<int>(highest, drop.SE.EquipmentLevel);
+  }
+  return highest;
+}
+
+// The highest level that play gives a piece, which a load and the checks of outside data take for
+// the top: the story's last ritual sets the world level, and victories, daily drops, the clear of a
+// dungeon and the expedition draw pieces a little above it.
+TEST_F(Quests, PlayGivesPiecesUpToTheHighestLevel) {
+  int world = game().WordLevel;
+  const auto note_world = [&world] { world = std::max<int>(world, game().WordLevel); };
+  Play(ids::kMainStory, MainStoryPoints(), 38, note_world);
+  Quest(ids::kTowerQuest).Finish();
+  Play(ids::kMainStory, MainStoryPoints(), 51, note_world);
+  Meet("Plot14");
+  Play(ids::kMainStory, MainStoryPoints(), -1, note_world);
+  ASSERT_TRUE(IsDone(ids::kMainStory));
+  SaveAndRestart();
+  EXPECT_EQ(game().WordLevel, world) << "the load derives the world level from the story";
+
+  // Enough draws of each that the top of its window comes up.
+  constexpr int kDraws = 60;
+  constexpr std::int16_t kSword = 0;
+  const auto daily = std::ranges::find_if(
+      game().DayDropList, [](const core::DayDrop& drop) { return drop.MoreDropList.IsPiece(); });
+  ASSERT_NE(daily, game().DayDropList.end());
+  core::EnemyTeam enemies;
+  enemies.MoreDropList = {
+      {core::DropKind::Piece, kSword, 100},
+      {core::DropKind::FinePiece, kSword, 100},
+      {core::DropKind::Daily, static_cast<std::int16_t>(daily - game().DayDropList.begin()), 0}};
+  for (int draw = 0; draw < kDraws; ++draw) {
+    daily->Have = false;
+    daily->HaveValue = 0;
+    battle::GrantLoot(enemies);
+  }
+
+  const field::FuBen dungeon = field::LoadFuBen(::ids::kWindPeakDungeon);
+  int clear_page = -1;
+  std::string clear_label;
+  for (std::size_t page = 0; page < dungeon.FuBenStageList.size(); ++page) {
+    for (const field::FuBenContent& choice : dungeon.FuBenStageList[page].FuBenContentList) {
+      if (choice.ContentType != field::Outcome::Clear) continue;
+      clear_page = static_cast<int>(page);
+      clear_label = choice.ContentMiaoShu;
+    }
+  }
+  ASSERT_GE(clear_page, 0);
+  for (int draw = 0; draw < kDraws; ++draw) {
+    field::GoFuBen(dungeon.FuBenId);
+    // As if its battles had been won, and had left a piece.
+    field::State().FBNumber = static_cast<std::int16_t>(clear_page);
+    battle::State().FBMoreDrop = {{core::DropKind::Piece, kSword, 100}};
+    field::ResumeDungeon();
+    ASSERT_TRUE(RunUntil([&, this] { return Sees(clear_label); })) << Screen();
+    TapText(clear_label);
+    ASSERT_TRUE(RunUntil([this] { return Sees("确定"); })) << Screen();
+    TapText("确定");
+    ASSERT_FALSE(game().fuben);
+  }
+
+  // Four members far stronger than any, who bring eight pieces a day.
+  for (int slot = 0; slot < 4; ++slot) {
+    const model::RolePtr member = model::NewRole(0, 0);
+    member->CP = 1'000'000;
+    model::State().TXTeam.Post(member, slot);
+  }
+  for (int day = 0; day < kDraws / 8; ++day) {
+    manor::ReportExpedition();
+    Frames();
+    TapText("领取");
+  }
+
+  const int highest = HighestPieceLevel();
+  EXPECT_EQ(highest, model::kHighestPieceLevel);
+  SaveAndRestart();
+  EXPECT_EQ(HighestPieceLevel(), highest);
+  EXPECT_FALSE(game().zuobi);
 }
 
 TEST_F(Quests, TheTowerSurvivesAWrongBookAndTheWorkshopWaitsForLar) {

@@ -30,11 +30,13 @@ void RaiseStatusValue(SoloSkill& skill, int percent);
 
 core::AdditionType MakeTerm(bool magic, TermScale scale, int value);
 
-/// The most damage terms that twins fill a skill up to, some seven times what play gives. Worn
-/// pieces and suits give a skill at most 148 terms: its two physical terms, the weapon's four
-/// physical-to-magic twins, the fire crown's magic-to-physical twin, then thirteen more
-/// physical-to-magic twins from the crown and the armour. Twins of the two kinds in turn double
-/// the list each time, so that the affixes of a tampered save would fill the memory.
+/// The most damage terms that twins fill a skill up to, nearly six times what play gives. The
+/// game's pieces and suits give a skill at most 178 terms: its two physical terms, the weapon's
+/// four physical-to-magic twins, the fire crown's magic-to-physical twin, then sixteen more
+/// physical-to-magic twins from the rune punched into the crown, the armour's twelve runes and
+/// the runes punched into the necklace and the rings. Twins of the two kinds in turn double the
+/// list each time, so that the affixes of a tampered save, or of a mailed piece, which may carry
+/// any, would fill the memory.
 inline constexpr std::size_t kMostDamageTerms = 1024;
 /// Gives every positive magic (or physical) damage term a twin of the other kind, `percent` as big,
 /// until the skill holds `kMostDamageTerms` terms.
