@@ -1,5 +1,6 @@
 // The game's connection and cloud save: against the real server, and against one played by hand.
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "core/machine.h"
@@ -131,6 +132,22 @@ TEST_F(ConnectionTest, ADamagedOrNewerCloudSaveChangesNothing) {
     ExpectOfflineAndPlaying();
     Tap("Define/Define");
   }
+}
+
+TEST_F(ConnectionTest, AnOldCloudSaveOfLittleMoreThanTheKeysOfEverySaveLoads) {
+  model::NewRole(core::Game().NomalRoleList.front().ID, 0);
+  const online::SaveLoad played = online::GatherSave();
+  StoreInCloud(
+      fmt::format(R"({{"RoleSaveList": {}, "TaskSaveList": {}, "BanBen": 18, "Glod": 77}})",
+                  engine::ToJson(played.RoleSaveList), engine::ToJson(played.TaskSaveList)));
+  model::State().SoloRoleList.clear();
+  Connect();
+  Tap("Settings");
+  Tap("LoadYun");
+  Tap("Define/Define");
+  ASSERT_TRUE(RunUntil([this] { return Sees("云存档读取成功"); })) << Screen();
+  EXPECT_EQ(core::Game().Glod, 77);
+  EXPECT_EQ(model::State().SoloRoleList.size(), played.RoleSaveList.size());
 }
 
 TEST_F(ConnectionTest, ALoginElsewhereEndsThisOneButNotItsSaving) {

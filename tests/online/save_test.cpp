@@ -165,6 +165,24 @@ TEST_F(SaveTest, ARefusedSaveIsKeptAsideAndThePlayerIsTold) {
   }
 }
 
+// An old record may hold little more than what every save has: the owner, the version, the roster
+// and the quests. It loads, and the rest comes from a new game.
+TEST_F(SaveTest, AnOldRecordOfLittleMoreThanTheKeysOfEverySaveLoads) {
+  Play();
+  const SaveLoad played = GatherSave();
+  const std::string record = fmt::format(
+      R"({{"TapID": "tester", "RoleSaveList": {}, "TaskSaveList": {}, "BanBen": 18, "Glod": 77}})",
+      engine::ToJson(played.RoleSaveList), engine::ToJson(played.TaskSaveList));
+  ASSERT_TRUE(files().Write(kFile, Encrypted(record)));
+  Relaunch();
+  Tap("StarPanle/LoadGame");
+  EXPECT_FALSE(Sees("存档已损坏")) << Screen();
+  EXPECT_EQ(core::Game().Glod, 77);
+  EXPECT_EQ(model::State().SoloRoleList.size(), played.RoleSaveList.size());
+  EXPECT_EQ(core::MainStory().StageNumber, 5);
+  EXPECT_FALSE(files().Exists("tester/file.damaged-1"));
+}
+
 TEST_F(SaveTest, ANewGameKeepsTheEarlierSaveAside) {
   core::Game().ChangeGlod(50);
   ASSERT_TRUE(Save(files()));
