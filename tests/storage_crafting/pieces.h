@@ -12,8 +12,9 @@
 namespace storage::test {
 
 // Templates.
-inline constexpr int kSword = 0;  ///< An ordinary weapon of type 1.
-inline constexpr int kMail = 1;   ///< An ordinary body.
+inline constexpr int kSword = 0;     ///< An ordinary weapon of type 1.
+inline constexpr int kMail = 1;      ///< An ordinary body.
+inline constexpr int kWoodAxe = 12;  ///< An ordinary weapon whose template names no affixes.
 inline constexpr int kPlatisNecklace = 31;
 inline constexpr int kRainbowSword = 32;  ///< A special weapon.
 inline constexpr int kSnowmanHat = 35;

@@ -518,7 +518,6 @@ TEST_F(WorkshopTest, ALevelUpBringsTheDustOfAnOpenSlotUpToItsAffix) {
 }
 
 TEST_F(WorkshopTest, OpeningASlotOfMailedEnchantGearKeepsTheMailedAffix) {
-  constexpr int kWoodAxe = 12;
   constexpr int kEnchantVariant = 4;
   constexpr int kStrength = 0;
   constexpr int kAttack = 23;
