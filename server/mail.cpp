@@ -11,7 +11,7 @@ std::optional<std::string> UnclaimableReward(const online::EmailData& mail) {
   // The game's own reading, on the game's own tables, so that the two can't drift apart.
   const Tables tables;
   try {
-    online::RewardsOf(mail);
+    online::RewardsOf(mail, online::Unnamed::Refuse);
   } catch (const engine::JsonError& error) {
     return error.what();
   } catch (const online::BadGift& error) {

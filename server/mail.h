@@ -7,8 +7,10 @@
 
 namespace server {
 
-/// Why the game would keep the mail unclaimed for good, as it does one whose rewards it can't read
-/// or give; none when it would give them. No game may be running in this process.
+/// Why the mail is not worth posting: the game would keep it unclaimed for good, as it does one
+/// whose rewards it can't read or give, or one of its rewards names no kind or resource, for which
+/// the game gives nothing. None when the game would give them all. No game may be running in this
+/// process.
 std::optional<std::string> UnclaimableReward(const online::EmailData& mail);
 
 }  // namespace server

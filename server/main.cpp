@@ -48,7 +48,9 @@ void PostMail(server::Store& store, MailOptions options) {
   }
   if (const auto fault = server::UnclaimableReward(options.mail)) {
     throw std::invalid_argument(
-        fmt::format("nothing was posted: the game would refuse this mail's rewards ({})", *fault));
+        fmt::format("nothing was posted: the game would refuse this mail's rewards or give nothing "
+                    "for one of them ({})",
+                    *fault));
   }
   if (options.account) {
     options.player = store.FindPlayer(*options.account);

@@ -77,7 +77,9 @@ TEST_F(MailTest, CountedRewardsAreListedInOrderGrantedAndSaved) {
   drops.insert(drops.end(), {Drop(RewardKind::Resource, 7, 9), Drop(RewardKind{8}, 0, 9),
                              Drop(RewardKind::Consumable, 2, 6),
                              Drop(RewardKind::RawMaterial, 3, 7), Drop(RewardKind::Rune, 4, 8)});
-  Receive({Letter("补给", drops)});
+  // The server's own command won't post rewards that name nothing; another server might.
+  StoreMail(Letter("补给", drops));
+  Receive({});
   TapText("补给");
   EXPECT_TRUE(Sees("【铁】 x4\n【名望】 x5\n【" + game.ExpendItemList[2].ItemName + "】 x6"))
       << Screen();
@@ -197,6 +199,49 @@ TEST_F(MailTest, AMailThatCannotBeGivenSaysSoAndStays) {
   Claim("好信");
   EXPECT_EQ(core::Game().Glod, 5);
   EXPECT_TRUE(Sees("坏信"));
+}
+
+TEST_F(MailTest, AMailThatWouldTakeAwayOrGiveAResonancePieceOfNoVariantStays) {
+  // A resonance piece is a variant (0-4) or an enhancement of +1 to +10 (5-14).
+  const EmailDrop refused[] = {Drop(RewardKind::ResonancePiece, kChainMail, -1),
+                               Drop(RewardKind::ResonancePiece, kChainMail, 15),
+                               Drop(RewardKind::ResonancePiece, kChainMail, 260),
+                               Drop(RewardKind::ResonancePiece, kChainMail, 300),
+                               Drop(RewardKind::Consumable, 2, -1),
+                               Drop(RewardKind::RawMaterial, 3, -1),
+                               Drop(RewardKind::Resource, 1, -30000),
+                               Drop(RewardKind::Rune, 4, -1)};
+  const EquipEmail affixes{4, {12, 1, 5, 7}, {1, 2, 3, 4}};
+  core::Game().Glod = 100;
+  const auto holdings = [] {
+    return std::vector<std::int64_t>{core::Game().Glod, core::Consumable(2).GetValue(),
+                                     core::RawItem(3).GetValue(), core::Rune(4).GetValue()};
+  };
+  const std::vector<std::int64_t> before = holdings();
+  const auto title = [](std::size_t i) { return "坏信" + std::to_string(i); };
+  for (std::size_t i = 0; i < std::size(refused); ++i) {
+    // The gold before it is kept back too.
+    const EmailData mail =
+        Letter(title(i), {Drop(RewardKind::Resource, 1, 5), refused[i]}, affixes);
+    EXPECT_FALSE(ReadRewards(mail)) << i;
+    StoreMail(mail);
+  }
+  EXPECT_TRUE(ReadRewards(
+      Letter("好信",
+             {Drop(RewardKind::ResonancePiece, kChainMail, 0),
+              Drop(RewardKind::ResonancePiece, kChainMail, 14), Drop(RewardKind::Consumable, 2, 0)},
+             affixes)));
+
+  Receive({});
+  for (std::size_t i = 0; i < std::size(refused); ++i) {
+    ScrollToText(title(i));
+    TapText(title(i));
+    EXPECT_TRUE(Sees("附件无法读取，邮件将保留")) << i;
+    EXPECT_FALSE(Sees("领取并删除邮件")) << i;
+    TapText("返回");
+  }
+  EXPECT_EQ(holdings(), before);
+  EXPECT_THAT(StoredPieces(), IsEmpty());
 }
 
 }  // namespace

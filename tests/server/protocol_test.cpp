@@ -136,14 +136,14 @@ TEST_F(ProtocolTest, AClaimNamesARowOfTheListAsTheGameShowsIt) {
   Peer other = LoggedIn("other");
   EXPECT_FALSE(server.PostMail("nobody", {.Name = "lost"}));
   EXPECT_FALSE(server.Run({"mail", "--player", "7", "--title", "lost"}));
-  ASSERT_TRUE(server.PostMail("reader", {0, "甲", "正文", {{3, 1, 500}, {1, 0, -2}}, "{}"}));
+  ASSERT_TRUE(server.PostMail("reader", {0, "甲", "正文", {{3, 1, 500}, {1, 0, 2}}, "{}"}));
   ASSERT_TRUE(server.Run({"mail", "--all", "--title", "乙"}));
   ASSERT_TRUE(server.PostMail("reader", {.Name = "丙"}));
   EXPECT_EQ(reader.Ask({ClientType::ClaimMail, 0}).Type, ServerType::Notice);
   EXPECT_THAT(reader.Ask({ClientType::ListMail, -1}).Content,
               testing::HasSubstr(R"("Name":"甲","Content":"正文","EmailDropList":[)"
                                  R"({"ItemType":3,"ItemId":1,"Value":500},)"
-                                 R"({"ItemType":1,"ItemId":0,"Value":-2}],"MoreContent":"{}")"));
+                                 R"({"ItemType":1,"ItemId":0,"Value":2}],"MoreContent":"{}")"));
 
   ASSERT_TRUE(server.PostMail("reader", {.Name = "丁"}));
   for (int claim = 0; claim < 2; ++claim) {
@@ -188,7 +188,7 @@ TEST_F(ProtocolTest, NothingIsSoldOrGivenToAGameThatHungUpWhileTheServerStalled)
   EXPECT_THAT(Titles(back), testing::IsEmpty());
 }
 
-TEST_F(ProtocolTest, TheMailCommandPostsNothingThatTheGameWouldKeepUnclaimed) {
+TEST_F(ProtocolTest, TheMailCommandPostsNothingThatTheGameWouldKeepUnclaimedOrSkip) {
   Peer reader = LoggedIn("reader");
   Peer other = LoggedIn("other");
   constexpr std::int16_t kPiece = 0;
@@ -214,6 +214,18 @@ TEST_F(ProtocolTest, TheMailCommandPostsNothingThatTheGameWouldKeepUnclaimed) {
       {{{5, 4, 0}}, more(10, {8, 6}, {10, 10, 10, 10}), "grade: 6"},
       // One bad reward keeps the good ones before it from being posted.
       {{{3, 1, 500}, {4, 9999, 1}}, "", "no such item"},
+      // Neither a variant nor an enhancement of +1 to +10.
+      {{{kResonancePiece, 1, -1}}, more(0, {1}, {1}), "Value: -1 "},
+      {{{kResonancePiece, 1, 15}}, more(0, {1}, {1}), "Value: 15 "},
+      {{{kResonancePiece, 1, 260}}, more(0, {1}, {1}), "Value: 260 "},
+      // A mail that would take away.
+      {{{3, 1, -30000}}, "", "Value: -30000 "},
+      {{{1, 0, -1}}, "", "Value: -1 "},
+      {{{2, 0, -1}}, "", "Value: -1 "},
+      {{{4, 0, -1}}, "", "Value: -1 "},
+      // Rewards that the game would skip, giving nothing for them.
+      {{{3, 1, 500}, {9, 0, 1}}, "", "no reward kind 9"},
+      {{{3, 9, 500}}, "", "no resource 9"},
   };
   for (std::size_t i = 0; i < std::size(refused); ++i) {
     const online::EmailData mail{0, "坏信", "", refused[i].rewards, refused[i].more};
@@ -225,10 +237,18 @@ TEST_F(ProtocolTest, TheMailCommandPostsNothingThatTheGameWouldKeepUnclaimed) {
   EXPECT_THAT(Titles(reader), testing::IsEmpty());
   EXPECT_THAT(Titles(other), testing::IsEmpty());
 
-  // The limits: the highest level that play gives, the base affixes of the worst forge run, and
-  // random affixes at the lowest and the top level.
-  ASSERT_TRUE(server.PostMailToAll(
-      {0, "好信", "", {{kPiece, kSword, 47}, {3, 1, 500}}, more(-15, {1, 12}, {-5, 5})}));
+  // The limits: the highest level that play gives, the base affixes of the worst forge run,
+  // random affixes at the lowest and the top level, the first variant, the top enhancement and a
+  // count of none.
+  ASSERT_TRUE(server.PostMailToAll({0,
+                                    "好信",
+                                    "",
+                                    {{kPiece, kSword, 47},
+                                     {3, 1, 500},
+                                     {kResonancePiece, 1, 0},
+                                     {kResonancePiece, 1, 14},
+                                     {1, 0, 0}},
+                                    more(-15, {1, 12}, {-5, 5})}));
   EXPECT_THAT(Titles(reader), ElementsAre("好信"));
   EXPECT_THAT(Titles(other), ElementsAre("好信"));
 }

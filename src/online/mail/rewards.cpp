@@ -7,6 +7,7 @@
 
 #include "core/goods.h"
 #include "engine/numeric.h"
+#include "model/checks.h"
 #include "model/solo_role.h"
 #include "online/ids.h"
 
@@ -20,6 +21,14 @@ using model::PiecePtr;
 
 constexpr int kHarmonicVariant = 2;
 constexpr int kLastVariant = 4;
+constexpr int kLastEnhanced = kLastVariant + model::kMaxQiangHua;
+
+void RequireValue(bool sound, const EmailDrop& drop) {
+  if (!sound) throw BadGift(*model::OutOfRange("Value", drop.Value));
+}
+
+/// A mail gives; it never takes away.
+void RequireCount(const EmailDrop& drop) { RequireValue(drop.Value >= 0, drop); }
 
 Reward Counted(const core::Goods& goods, int count, std::function<void()> grant) {
   return {fmt::format("【{0}】 x{1}", goods.name, count), goods.sprite, std::move(grant)};
@@ -27,6 +36,7 @@ Reward Counted(const core::Goods& goods, int count, std::function<void()> grant)
 
 Reward ItemReward(const EmailDrop& drop, ItemKind kind, std::vector<core::Item>& items) {
   if (!engine::InRange(items, drop.ItemId)) throw BadGift("no such item");
+  RequireCount(drop);
   return Counted(core::GoodsOf(kind, drop.ItemId), drop.Value,
                  [&items, drop] { items.at(drop.ItemId).Change(drop.Value); });
 }
@@ -43,8 +53,12 @@ constexpr std::array<MailedResource, 5> kResources{{
     {Resource::Fame, [](int amount) { Game().ChangeMingWang(amount); }},
 }};
 
-std::optional<Reward> ResourceReward(const EmailDrop& drop) {
-  if (!engine::InRange(kResources, drop.ItemId)) return {};
+std::optional<Reward> ResourceReward(const EmailDrop& drop, Unnamed unnamed) {
+  if (!engine::InRange(kResources, drop.ItemId)) {
+    if (unnamed == Unnamed::Refuse) throw BadGift(fmt::format("no resource {}", drop.ItemId));
+    return {};
+  }
+  RequireCount(drop);
   const MailedResource& mailed = kResources[drop.ItemId];
   return Counted(core::GoodsOf(mailed.resource), drop.Value,
                  [change = mailed.change, amount = drop.Value] { change(amount); });
@@ -103,6 +117,8 @@ void GiveResonancePiece(const MailedPiece& mailed, int equipment, int variant) {
 }
 
 Reward ResonanceReward(const EmailData& mail, const EmailDrop& drop) {
+  // A variant, or an enhancement of +1 to +10.
+  RequireValue(drop.Value >= 0 && drop.Value <= kLastEnhanced, drop);
   const MailedPiece mailed = ReadPiece(mail, drop.ItemId, Game().WordLevel);
   return NamedAfter(drop.ItemId,
                     [mailed, drop] { GiveResonancePiece(mailed, drop.ItemId, drop.Value); });
@@ -127,7 +143,7 @@ Reward ArcaneSuitReward() {
           [] { GiveSuit(ids::kArcaneSuit, kHarmonicVariant); }};
 }
 
-std::optional<Reward> ReadReward(const EmailData& mail, const EmailDrop& drop) {
+std::optional<Reward> ReadReward(const EmailData& mail, const EmailDrop& drop, Unnamed unnamed) {
   switch (RewardKind{drop.ItemType}) {
     case RewardKind::Piece:
       return PieceReward(mail, drop);
@@ -136,7 +152,7 @@ std::optional<Reward> ReadReward(const EmailData& mail, const EmailDrop& drop) {
     case RewardKind::RawMaterial:
       return ItemReward(drop, ItemKind::Raw, Game().RawItemList);
     case RewardKind::Resource:
-      return ResourceReward(drop);
+      return ResourceReward(drop, unnamed);
     case RewardKind::Rune:
       return ItemReward(drop, ItemKind::Rune, Game().RuneItemList);
     case RewardKind::Follower:
@@ -146,6 +162,7 @@ std::optional<Reward> ReadReward(const EmailData& mail, const EmailDrop& drop) {
     case RewardKind::ArcaneSuit:
       return ArcaneSuitReward();
   }
+  if (unnamed == Unnamed::Refuse) throw BadGift(fmt::format("no reward kind {}", drop.ItemType));
   return {};
 }
 
@@ -161,10 +178,10 @@ std::optional<std::vector<Reward>> ReadRewards(const EmailData& mail) {
   }
 }
 
-std::vector<Reward> RewardsOf(const EmailData& mail) {
+std::vector<Reward> RewardsOf(const EmailData& mail, Unnamed unnamed) {
   std::vector<Reward> rewards;
   for (const EmailDrop& drop : mail.EmailDropList) {
-    if (auto reward = ReadReward(mail, drop)) rewards.push_back(*std::move(reward));
+    if (auto reward = ReadReward(mail, drop, unnamed)) rewards.push_back(*std::move(reward));
   }
   return rewards;
 }
