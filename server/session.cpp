@@ -135,11 +135,14 @@ void Session::ListMail() {
 
 void Session::ClaimMail(int row) {
   // A game that has hung up has given up on its claim, and would never give what the mail holds.
+  // The store asks again once it may write, as another writer may hold it up until the game leaves.
   if (!line_.StillThere()) return;
-  if (!engine::InRange(listed_mail_, row) ||
-      !lobby_.store.DeleteMail(*player_, listed_mail_[row])) {
-    return Notify("这封邮件已不存在，请重新打开邮箱。");
-  }
+  const Store::Claim claim = engine::InRange(listed_mail_, row)
+                                 ? lobby_.store.DeleteMail(*player_, listed_mail_[row],
+                                                           [this] { return line_.StillThere(); })
+                                 : Store::Claim::kNoSuchMail;
+  if (claim == Store::Claim::kCalledOff) return;
+  if (claim == Store::Claim::kNoSuchMail) return Notify("这封邮件已不存在，请重新打开邮箱。");
   listed_mail_.erase(listed_mail_.begin() + row);
   line_.Send({ServerType::MailDeleted, row});
 }
@@ -161,9 +164,13 @@ void Session::Purchase(int slot) {
   const online::BlackShop offer = lobby_.TodaysOffer();
   if (shown_offer_ != offer.Number) return Notify("黑市已经换了一批货，请重新进入。");
   if (!engine::InRange(offer.EL, slot)) return Notify("没有这件商品。");
-  // A game that has hung up has given up on its purchase, and would never get the piece.
+  // A game that has hung up has given up on its purchase, and would never get the piece. The store
+  // asks again once it may write, as another writer may hold it up until the game leaves.
   if (!line_.StillThere()) return;
-  switch (lobby_.store.Buy(*player_, offer.Number, slot, offer.ShuiJing.at(slot))) {
+  switch (lobby_.store.Buy(*player_, offer.Number, slot, offer.ShuiJing.at(slot),
+                           [this] { return line_.StillThere(); })) {
+    case Store::Sale::kCalledOff:
+      return;
     case Store::Sale::kSoldOut:
       return Notify("这件商品你已经买过了。");
     case Store::Sale::kTooDear:

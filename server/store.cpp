@@ -87,8 +87,14 @@ std::vector<online::EmailData> Store::ListMail(PlayerId player) {
   return list;
 }
 
-bool Store::DeleteMail(PlayerId player, std::int32_t mail_id) {
-  return database_.Change("DELETE FROM mail WHERE player = ? AND id = ?", player, mail_id) > 0;
+Store::Claim Store::DeleteMail(PlayerId player, std::int32_t mail_id, const StillWanted& wanted) {
+  Transaction transaction(database_);
+  if (database_.Change("DELETE FROM mail WHERE player = ? AND id = ?", player, mail_id) == 0) {
+    return Claim::kNoSuchMail;
+  }
+  if (!wanted()) return Claim::kCalledOff;
+  transaction.Commit();
+  return Claim::kDone;
 }
 
 void Store::PostNotice(std::string_view text) {
@@ -141,7 +147,8 @@ void Store::PutOffer(const online::BlackShop& offer) {
                    engine::ToJson(offer));
 }
 
-Store::Sale Store::Buy(PlayerId player, int offer_number, int slot, int price) {
+Store::Sale Store::Buy(PlayerId player, int offer_number, int slot, int price,
+                       const StillWanted& wanted) {
   Transaction transaction(database_);
   const int marked =
       database_.Change("INSERT OR IGNORE INTO sales (player, offer, slot) VALUES (?, ?, ?)", player,
@@ -151,6 +158,7 @@ Store::Sale Store::Buy(PlayerId player, int offer_number, int slot, int price) {
       "UPDATE players SET crystals = crystals - ?1 WHERE id = ?2 AND crystals >= ?1", price,
       player);
   if (paid == 0) return Sale::kTooDear;
+  if (!wanted()) return Sale::kCalledOff;
   transaction.Commit();
   return Sale::kDone;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,6 +19,10 @@ using PlayerId = std::int32_t;
 /// All that the server remembers. Each change is one transaction, on the disk when it returns.
 class Store {
  public:
+  /// Asked once a change holds the write lock, just before it is committed, since the lock may
+  /// have kept it waiting for another writer. No undoes the change.
+  using StillWanted = std::function<bool()>;
+
   explicit Store(const std::filesystem::path& file);
 
   std::optional<PlayerId> FindPlayer(std::string_view account);
@@ -31,8 +36,8 @@ class Store {
   int PostMail(std::optional<PlayerId> player, const online::EmailData& mail);
   /// Oldest first, each with its own `ID`.
   std::vector<online::EmailData> ListMail(PlayerId player);
-  /// False when the player has no such mail.
-  bool DeleteMail(PlayerId player, std::int32_t mail_id);
+  enum class Claim { kDone, kNoSuchMail, kCalledOff };
+  Claim DeleteMail(PlayerId player, std::int32_t mail_id, const StillWanted& wanted);
 
   /// Posts to all players there are.
   void PostNotice(std::string_view text);
@@ -49,9 +54,9 @@ class Store {
   /// Keeps the offer, unless there is one of that number.
   void PutOffer(const online::BlackShop& offer);
 
-  enum class Sale { kDone, kSoldOut, kTooDear };
+  enum class Sale { kDone, kSoldOut, kTooDear, kCalledOff };
   /// Takes the price and marks the slot as sold to this player, or does neither.
-  Sale Buy(PlayerId player, int offer_number, int slot, int price);
+  Sale Buy(PlayerId player, int offer_number, int slot, int price, const StillWanted& wanted);
 
  private:
   Database database_;

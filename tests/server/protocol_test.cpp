@@ -9,6 +9,7 @@
 #include "harness/peer.h"
 #include "harness/server.h"
 #include "platform/curl_http.h"
+#include "server/database.h"
 #include "server/mail.h"
 
 namespace {
@@ -39,6 +40,10 @@ class ProtocolTest : public testing::Test {
     const std::string save = peer.Ask({ClientType::Download}).Content;
     EXPECT_EQ(announcement.TapID, std::to_string(save.size()));
     return save;
+  }
+
+  static online::BlackShop Offer(Peer& peer) {
+    return engine::FromJson<online::BlackShop>(peer.Ask({ClientType::OpenMarket}).Content);
   }
 
   static std::vector<std::string> Titles(Peer& peer) {
@@ -157,18 +162,15 @@ TEST_F(ProtocolTest, AClaimNamesARowOfTheListAsTheGameShowsIt) {
 }
 
 TEST_F(ProtocolTest, NothingIsSoldOrGivenToAGameThatHungUpWhileTheServerStalled) {
-  const auto offer = [](Peer& peer) {
-    return engine::FromJson<online::BlackShop>(peer.Ask({ClientType::OpenMarket}).Content);
-  };
   Peer first = LoggedIn("buyer");
-  const int price = offer(first).ShuiJing[3];
+  const int price = Offer(first).ShuiJing[3];
   for (int i = 0; i < price; ++i) first.Ask({ClientType::FindCrystal, -1});
   first.Close();
   ASSERT_TRUE(server.PostMail("buyer", {.Name = "甲"}));
 
   for (const ClientType request : {ClientType::Purchase, ClientType::ClaimMail}) {
     Peer gone = LoggedIn("buyer");
-    offer(gone);
+    Offer(gone);
     Titles(gone);
     server.Pause();
     gone.Send({request, request == ClientType::Purchase ? 3 : 0});
@@ -179,13 +181,58 @@ TEST_F(ProtocolTest, NothingIsSoldOrGivenToAGameThatHungUpWhileTheServerStalled)
   }
 
   Peer back = LoggedIn("buyer");
-  EXPECT_EQ(offer(back).PlayerSJ, price);
+  EXPECT_EQ(Offer(back).PlayerSJ, price);
   EXPECT_THAT(Titles(back), ElementsAre("甲"));
   const online::InPut sale = back.Ask({ClientType::Purchase, 3});
   EXPECT_EQ(sale.Type, ServerType::Purchased);
   EXPECT_EQ(sale.ID, 0);
   EXPECT_EQ(back.Ask({ClientType::ClaimMail, 0}).Type, ServerType::MailDeleted);
   EXPECT_THAT(Titles(back), testing::IsEmpty());
+}
+
+TEST_F(ProtocolTest, NothingIsSoldOrGivenToAGameThatHungUpWhileAnotherWriterHeldTheDatabase) {
+  using namespace std::chrono_literals;
+  Peer first = LoggedIn("buyer");
+  const int price = Offer(first).ShuiJing[3];
+  for (int i = 0; i < price; ++i) first.Ask({ClientType::FindCrystal, -1});
+  first.Close();
+  ASSERT_TRUE(server.PostMail("buyer", {.Name = "甲"}));
+  // Such as the operator's mail command, while the server runs.
+  server::Database writer(server.database());
+
+  for (const ClientType request : {ClientType::Purchase, ClientType::ClaimMail}) {
+    const online::OutPut asked{request, request == ClientType::Purchase ? 3 : 0};
+    for (const bool stays : {false, true}) {
+      Peer game = LoggedIn("buyer");
+      Offer(game);
+      Titles(game);
+      std::optional<server::Transaction> held(writer);
+      game.Send(asked);
+      // The server has looked for a hang-up by now, and waits for the database.
+      std::this_thread::sleep_for(300ms);
+      if (!stays) {
+        // The server takes this for a hang-up, and whatever it still answered would show.
+        game.StopSending();
+        std::this_thread::sleep_for(300ms);
+      }
+      held.reset();
+      if (!stays) {
+        EXPECT_EQ(game.Read(), std::nullopt) << static_cast<int>(request);
+        Peer back = LoggedIn("buyer");
+        // Only the purchase of the game that stays spends them.
+        EXPECT_EQ(Offer(back).PlayerSJ, request == ClientType::Purchase ? price : 0);
+        EXPECT_THAT(Titles(back), ElementsAre("甲"));
+      } else if (request == ClientType::Purchase) {
+        // What was not sold to the game that left is there for the one that stays.
+        const online::InPut sale = game.Receive();
+        EXPECT_EQ(sale.Type, ServerType::Purchased);
+        EXPECT_EQ(sale.ID, 0);
+      } else {
+        EXPECT_EQ(game.Receive().Type, ServerType::MailDeleted);
+        EXPECT_THAT(Titles(game), testing::IsEmpty());
+      }
+    }
+  }
 }
 
 TEST_F(ProtocolTest, TheMailCommandPostsNothingThatTheGameWouldKeepUnclaimedOrSkip) {

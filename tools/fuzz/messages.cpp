@@ -28,6 +28,10 @@ using online::RewardKind;
 using online::ServerType;
 
 constexpr int kMarketStage = 27;
+/// One request in so many is the last that a game sends before it hangs up, and one purchase or
+/// claim in so few, since for those the server must take care not to hand over what nobody gets.
+constexpr int kHangUps = 20;
+constexpr int kHangUpsAfterAHandOver = 2;
 
 std::chrono::system_clock::time_point DayOf(int day) {
   return std::chrono::system_clock::time_point() + std::chrono::days(day);
@@ -139,15 +143,56 @@ struct Books {
   int day = 0;
 };
 
+/// The server's database as another program sees it, which can tell when the server writes. It
+/// never waits for the write lock, since the server that holds it is in a call on this thread.
+class Onlooker {
+ public:
+  explicit Onlooker(const std::filesystem::path& file) : database_(file) {
+    database_.Script("PRAGMA busy_timeout = 0");
+  }
+
+  /// Whether the server holds the write lock.
+  bool SeesWriting() {
+    try {
+      database_.Script("BEGIN IMMEDIATE");
+    } catch (const std::runtime_error&) {
+      return true;
+    }
+    database_.Script("ROLLBACK");
+    return false;
+  }
+  /// Changes with each change that the server commits.
+  std::int64_t Version() {
+    server::Rows rows = database_.Query("PRAGMA data_version");
+    rows.Next();
+    return rows.Int(0);
+  }
+
+ private:
+  server::Database database_;
+};
+
 /// A game's end of the line, which checks what it is sent and keeps the books by it, as the game
 /// would: it is given a mail or a piece only by the server's confirmation.
 class Listener : public server::Line {
  public:
-  Listener(Mutator& mutator, server::Store& store, Books& books)
-      : mutator_(mutator), store_(store), books_(books) {}
+  /// When the game hangs up, if it does, during a request: before the server reads it, or while
+  /// the server waits for the database to write what it asked for.
+  enum class Leaving { kNo, kAtOnce, kWhileTheServerWrites };
+
+  Listener(Mutator& mutator, server::Store& store, Onlooker& onlooker, Books& books)
+      : mutator_(mutator), store_(store), onlooker_(onlooker), books_(books) {}
 
   void Send(const InPut& message) override {
     RequireSafePassage(message, mutator_);
+    // Nothing reaches a game that has hung up. A find that it reported still counts, as the crystal
+    // stays on the server, but a mail or a piece would be lost.
+    if (Gone()) {
+      Require(message.Type != ServerType::MailDeleted && message.Type != ServerType::Purchased,
+              "a mail or a piece is handed to a game that has hung up");
+    } else {
+      ++answers_;
+    }
     // A session refuses a request by such exceptions; a reply that the books can't follow must not
     // pass for a refusal.
     try {
@@ -159,12 +204,41 @@ class Listener : public server::Line {
     }
   }
   void HangUp() override {}
+  bool StillThere() override {
+    // The server need not wait for the database on behalf of a game that it can see has gone.
+    Require(leaving_ != Leaving::kAtOnce || !onlooker_.SeesWriting(),
+            "the server writes for a game that had hung up before it asked");
+    return !Gone();
+  }
 
   /// For a new session on this line.
   void Reset() {
     player_.reset();
     listed_.clear();
+    leaving_ = Leaving::kNo;
+    gone_ = false;
   }
+  /// Before each request.
+  void Expect(Leaving leaving) {
+    leaving_ = leaving;
+    version_ = onlooker_.Version();
+  }
+  /// After each request. A game that was to hang up while the server wrote for it stays if the
+  /// server wrote nothing.
+  void Served() {
+    Gone();
+    leaving_ = Leaving::kNo;
+  }
+  bool Gone() {
+    if (!gone_) {
+      gone_ = leaving_ == Leaving::kAtOnce ||
+              (leaving_ == Leaving::kWhileTheServerWrites &&
+               (onlooker_.SeesWriting() || onlooker_.Version() != version_));
+    }
+    return gone_;
+  }
+  /// How many messages have reached the game.
+  int answers() const { return answers_; }
   std::optional<server::PlayerId> player() const { return player_; }
 
  private:
@@ -215,10 +289,23 @@ class Listener : public server::Line {
 
   Mutator& mutator_;
   server::Store& store_;
+  Onlooker& onlooker_;
   Books& books_;
   std::optional<server::PlayerId> player_;
   std::vector<std::int32_t> listed_;  ///< The ids of the rows that the game shows.
+  Leaving leaving_ = Leaving::kNo;
+  std::int64_t version_ = 0;  ///< The database's, when the request came.
+  bool gone_ = false;
+  int answers_ = 0;
 };
+
+/// Whether and when a game hangs up during a request of this type. Hanging up while the server
+/// writes is the likelier, as only the server's second look can see it.
+Listener::Leaving AnyLeaving(Mutator& mutator, ClientType type) {
+  const bool hand_over = type == ClientType::Purchase || type == ClientType::ClaimMail;
+  if (!mutator.OneIn(hand_over ? kHangUpsAfterAHandOver : kHangUps)) return Listener::Leaving::kNo;
+  return mutator.OneIn(3) ? Listener::Leaving::kAtOnce : Listener::Leaving::kWhileTheServerWrites;
+}
 
 OutPut AnyRequest(Mutator& mutator, const std::string& account) {
   const auto type = static_cast<ClientType>(mutator.Below(int(ClientType::Purchase) + 1));
@@ -269,12 +356,14 @@ int FuzzMessages(Mutator& mutator, int runs) {
   return taken;
 }
 
-// Two clients, which at times claim the same account. One that is dropped comes back at once.
+// Two clients, which at times claim the same account and at times hang up. One that is dropped or
+// has hung up comes back at once.
 int FuzzServer(Mutator& mutator, int runs) {
   const std::string accounts[] = {"first", "second"};
   const harness::TempDir folder;
   server::Store store(folder.path() / "server.db");
   server::Database records(folder.path() / "server.db");
+  Onlooker onlooker(folder.path() / "server.db");
   Books books;
   // The market is rolled from the fuzzer's own chance, so that a seed replays the same round.
   server::Lobby lobby{store, 0, [&books] { return DayOf(books.day); },
@@ -284,7 +373,7 @@ int FuzzServer(Mutator& mutator, int runs) {
     known[i] = store.LogIn(accounts[i]);
     Post(store, books, known[i]);
   }
-  Listener lines[] = {{mutator, store, books}, {mutator, store, books}};
+  Listener lines[] = {{mutator, store, onlooker, books}, {mutator, store, onlooker, books}};
   std::optional<server::Session> sessions[std::size(lines)];
   int taken = 0;
   for (int i = 0; i < runs; ++i) {
@@ -293,16 +382,28 @@ int FuzzServer(Mutator& mutator, int runs) {
     if (mutator.OneIn(500)) ++books.day;
     const int client = mutator.Below(std::size(sessions));
     std::optional<server::Session>& session = sessions[client];
+    Listener& line = lines[client];
     const std::string& account = mutator.OneIn(10) ? mutator.AnyOf(accounts) : accounts[client];
     const auto send = [&](const OutPut& request, bool spoilt) {
+      // A game that has hung up sends nothing more.
+      if (line.Gone()) return false;
       const auto texts = spoilt ? Spoil(request, mutator) : std::vector{engine::ToJson(request)};
-      return Takes([&] {
-        for (const std::string& text : texts) session->Handle(text);
+      line.Expect(AnyLeaving(mutator, request.Type));
+      const bool taken = Takes([&] {
+        for (const std::string& text : texts) {
+          const int answers = line.answers();
+          session->Handle(text);
+          Require(line.answers() > answers || line.Gone() || !session->logged_in() ||
+                      text == online::kKeepAlive,
+                  "a game that stays is not answered");
+        }
       });
+      line.Served();
+      return taken;
     };
     if (!session || !session->logged_in()) {
-      lines[client].Reset();
-      session.emplace(lobby, lines[client]);
+      line.Reset();
+      session.emplace(lobby, line);
       send({.Type = ClientType::Login, .TapID = account}, mutator.OneIn(4));
     }
     // Sound requests in between lead to the states in which a spoilt one gets further.
@@ -313,8 +414,9 @@ int FuzzServer(Mutator& mutator, int runs) {
     } else {
       session.reset();
     }
+    if (line.Gone()) session.reset();
     for (const server::PlayerId player : known) Audit(store, records, books, player);
-    if (const auto player = lines[client].player()) Audit(store, records, books, *player);
+    if (const auto player = line.player()) Audit(store, records, books, *player);
   }
   for (const auto& [player, owed] : books.players) Audit(store, records, books, player);
   return taken;

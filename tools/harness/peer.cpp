@@ -48,6 +48,8 @@ Peer::Peer(const platform::Endpoint& address) : Peer(NewSocket()) {
 Peer::Peer(Peer&& other) noexcept
     : socket_(std::exchange(other.socket_, -1)), splitter_(std::move(other.splitter_)) {}
 
+void Peer::StopSending() const { shutdown(socket_, SHUT_WR); }
+
 void Peer::Close() {
   if (socket_ >= 0) close(std::exchange(socket_, -1));
 }

@@ -23,6 +23,8 @@ class Peer {
   bool Write(std::string_view bytes) const;
   /// The next message without its terminator; nothing once the other end has gone.
   std::optional<std::string> Read();
+  /// Ends this side of the connection, and goes on reading what the other side sends.
+  void StopSending() const;
   void Close();
 
   // As a client.
