@@ -126,9 +126,10 @@ TEST_F(SaveTest, OpensslReadsOurFileAndWeReadItsFile) {
   ASSERT_EQ(openssl("-d", kFile, "plain"), 0);
   EXPECT_TRUE(files().Read("plain") == SaveAdd());
 
-  ASSERT_TRUE(files().Write(
-      "plain",
-      R"({"TapID": "tester", "BanBen": 26, "RoleSaveList": [], "TaskSaveList": [], "Glod": 77})"));
+  ASSERT_TRUE(files().Write("plain",
+                            fmt::format(R"({{"TapID": "tester", "BanBen": {}, "RoleSaveList": [], )"
+                                        R"("TaskSaveList": [], "Glod": 77}})",
+                                        model::kSaveVersion)));
   ASSERT_EQ(openssl("-e", "plain", kFile), 0);
   Restart();
   EXPECT_EQ(core::Game().Glod, 77);
@@ -145,13 +146,18 @@ TEST_F(SaveTest, ARefusedSaveIsKeptAsideAndThePlayerIsTold) {
       // Every save has a version, a roster and quests; without them the record holds no game.
       {Encrypted("{}"), "file.damaged-3", "存档已损坏"},
       {Encrypted(R"({"a": 1})"), "file.damaged-4", "存档已损坏"},
-      {Encrypted(R"({"TapID": "tester", "BanBen": 26, "TaskSaveList": [], "Glod": 77})"),
+      {Encrypted(
+           fmt::format(R"({{"TapID": "tester", "BanBen": {}, "TaskSaveList": [], "Glod": 77}})",
+                       model::kSaveVersion)),
        "file.damaged-5", "存档已损坏"},
       {Encrypted(Replaced(R"("TaskSaveList":)", R"("TaskSaveLisT":)")), "file.damaged-6",
        "存档已损坏"},
-      {Encrypted(Replaced(R"("BanBen": 26)", R"("BanBen": null)")), "file.damaged-7", "存档已损坏"},
+      {Encrypted(
+           Replaced(fmt::format(R"("BanBen": {})", model::kSaveVersion), R"("BanBen": null)")),
+       "file.damaged-7", "存档已损坏"},
       {Encrypted([](SaveLoad& s) { s.TapID = "other"; }), "file.foreign-1", "其他账号"},
-      {Encrypted([](SaveLoad& s) { s.BanBen = 27; }), "file.newer-1", "更新的游戏版本"},
+      {Encrypted([](SaveLoad& s) { s.BanBen = model::kSaveVersion + 1; }), "file.newer-1",
+       "更新的游戏版本"},
   };
   for (const auto& [content, kept, words] : cases) {
     SCOPED_TRACE(kept);

@@ -28,7 +28,9 @@ Game::Game() = default;
 Game::~Game() = default;
 
 platform::DataDir Game::files() const {
-  return platform::DataDir(options.data_dir.empty() ? temp_dir_.path() : options.data_dir);
+  if (!options.data_dir.empty()) return platform::DataDir(options.data_dir);
+  if (!temp_dir_) temp_dir_.emplace();
+  return platform::DataDir(temp_dir_->path());
 }
 
 void Game::Close() { app_.reset(); }

@@ -13,7 +13,7 @@ class App;
 namespace harness {
 
 struct Options {
-  /// Empty for a folder that lasts as long as the Game.
+  /// Empty for a folder that lasts as long as the Game, made when it is first needed.
   std::filesystem::path data_dir;
   std::uint64_t seed = 1;
   /// Empty for the account in the data directory, or a random one.
@@ -56,7 +56,8 @@ class Game : public Player {
   void BeforeFrame() override;
   bool TapAny(std::initializer_list<std::string_view> paths);
 
-  TempDir temp_dir_;
+  /// Made only without a data folder: a game that is killed never removes its own.
+  mutable std::optional<TempDir> temp_dir_;
   std::unique_ptr<app::App> app_;
 };
 

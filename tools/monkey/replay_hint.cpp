@@ -21,7 +21,15 @@ void OnCrash(int) {
 
 void PrintOnCrash(const std::string& hint) {
   std::snprintf(replay_hint, sizeof replay_hint, "%s", hint.c_str());
-  for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(signal, OnCrash);
+  for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) {
+    // A handler already there is ours from an earlier round, or the sanitizer's: its report, with
+    // the stack, ends in abort(), whose handler is ours, so the hint still comes after it.
+    struct sigaction present {};
+    sigaction(signal, nullptr, &present);
+    const bool handled = (present.sa_flags & SA_SIGINFO) != 0 ||
+                         (present.sa_handler != SIG_DFL && present.sa_handler != SIG_IGN);
+    if (!handled) std::signal(signal, OnCrash);
+  }
 }
 
 }  // namespace monkey
