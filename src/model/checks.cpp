@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/numeric.h"
+#include "model/dust.h"
 #include "model/team.h"
 
 namespace model {
@@ -32,8 +33,8 @@ Problem CheckSockets(const SaveEquipment& record) {
   const auto kind = static_cast<SocketKind>(record.ZhuBao);
   if (kind > SocketKind::Enchant) return OutOfRange("ZhuBao", record.ZhuBao);
   if (record.SlotPointList.size() > kRandomAffixCount) return "SlotPointList: too many entries";
-  const bool holds_runes = kind != SocketKind::None && kind != SocketKind::Enchant &&
-                           core::Game().EquipmentList[record.ID].Legend != kLegendary;
+  const bool holds_runes =
+      kind != SocketKind::None && !HoldsDust(kind, core::Game().EquipmentList[record.ID]);
   for (const int rune : record.SlotPointList) {
     if (holds_runes && rune != kEmptySocket && !engine::InRange(core::Game().RuneItemList, rune)) {
       return fmt::format("SlotPointList: no rune {}", rune);

@@ -3,6 +3,7 @@
 
 #include "engine/random.h"
 #include "model/affix_value.h"
+#include "model/dust.h"
 #include "model/ids.h"
 #include "model/pools.h"
 #include "model/solo_equipment.h"
@@ -27,9 +28,8 @@ constexpr std::array<ResonanceVariant, 5> kResonanceVariants = {{
     {SocketKind::Enchant, PartKind::Ring, 4, ids::kEnchantLabel, -1},
 }};
 
-/// The dust that each affix level from -4 to 4 begins at.
-constexpr std::array kDustSteps = {10, 30, 70, 150, 310, 630, 1270, 2550, 5110};
-constexpr int kFoundDustBound = 10230;
+/// Found enchant gear holds up to one dust short of the top level in each slot.
+constexpr int kFoundDustBound = kLeastDust.back();
 
 constexpr int kFirstEnhancedLevel = 46;
 /// The `LargeBattleByte` of a passage that leads into the rift's depths.
@@ -144,11 +144,6 @@ void SetXY(SoloEquipment& piece, int type) {
   if (variant.socket_label >= 0) {
     piece.BasePointList.push_back(MakeAffix(variant.socket_label, kTopAffixLevel, variant.sockets));
   }
-}
-
-int DustLevel(int dust) {
-  const auto steps = std::ranges::upper_bound(kDustSteps, dust) - kDustSteps.begin();
-  return kLowestAffixLevel + static_cast<int>(steps);
 }
 
 }  // namespace model

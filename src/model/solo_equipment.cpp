@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/numeric.h"
 #include "model/affix_value.h"
+#include "model/dust.h"
 #include "model/ids.h"
 
 namespace model {
@@ -54,10 +56,30 @@ void RefreshLegendary(SoloEquipment& piece, const core::Equipment& row) {
   }
 }
 
-void ResetTamperedLevel(SoloEquipmentPoint& entry) {
-  if (entry.PointLevel <= kTopAffixLevel) return;
+/// Base affixes have no lowest level: a forge run without quality makes them at -15.
+constexpr int kNoLowestLevel = std::numeric_limits<int>::min();
+
+/// An affix above the top level, or one below `lowest`, is tampered with.
+void ResetTamperedLevel(SoloEquipmentPoint& entry, int lowest) {
+  const bool too_low = entry.PointId >= 0 && entry.PointLevel < lowest;
+  if (entry.PointLevel <= kTopAffixLevel && !too_low) return;
   entry.PointLevel = 0;
   core::Game().zuobi = true;
+}
+
+/// Brings each dust slot into what play gives, and the affix of each open slot level with its
+/// dust: whichever is behind, as a level-up of an older release or a record from elsewhere may
+/// leave one, rises to the other. A closed slot keeps the affix behind it.
+void AlignDust(SoloEquipment& piece) {
+  if (!HoldsDust(piece)) return;
+  for (std::size_t i = 0; i < piece.SlotPointList.size(); ++i) {
+    std::int16_t& dust = piece.SlotPointList[i];
+    dust = std::clamp<std::int16_t>(dust, 0, kMostDust);
+    if (dust == 0 || i >= piece.PointList.size() || piece.PointList[i].PointId < 0) continue;
+    std::int8_t& level = piece.PointList[i].PointLevel;
+    level = std::max(level, static_cast<std::int8_t>(DustLevel(dust)));
+    dust = std::max(dust, static_cast<std::int16_t>(LeastDustOf(level)));
+  }
 }
 
 /// A piece above the highest level that play gives is tampered with, as an affix above the top is.
@@ -117,6 +139,8 @@ void SoloEquipment::Load(SaveEquipment load, int version) {
     PointList.resize(kRandomAffixCount, EmptyAffix(legendary ? kLowestAffixLevel : 0));
   }
   if (legendary) RefreshLegendary(*this, row);
+  for (SoloEquipmentPoint& entry : PointList) ResetTamperedLevel(entry, kLowestAffixLevel);
+  AlignDust(*this);
   DeriveValues();
 }
 
@@ -124,7 +148,7 @@ void SoloEquipment::DeriveValues() {
   const int base_power = BasePower(*this);
   for (SoloEquipmentPoint& entry : BasePointList) {
     if (entry.PointId < 0) continue;
-    ResetTamperedLevel(entry);
+    ResetTamperedLevel(entry, kNoLowestLevel);
     entry.PointValue =
         BaseAffixValue(AffixRow(entry.PointId), entry.PointLevel, base_power, QiangHua);
   }
@@ -132,7 +156,7 @@ void SoloEquipment::DeriveValues() {
   CP = EquipmentLevel;
   for (std::size_t i = 0; i < PointList.size(); ++i) {
     SoloEquipmentPoint& entry = PointList[i];
-    ResetTamperedLevel(entry);
+    ResetTamperedLevel(entry, kLowestAffixLevel);
     if (entry.PointId < 0) continue;
     entry.PointValue =
         RandomAffixValue(AffixRow(entry.PointId), entry.PointLevel, EquipmentLevel, QiangHua);

@@ -39,7 +39,9 @@ struct SoloEquipment {
   SaveEquipment Save() const;
   /// Restores the piece and derives all that is not saved. A record from outside the game must
   /// have passed `CheckPiece`. Missing random affix entries are added as empty ones. A level above
-  /// `kHighestPieceLevel`, or an affix level above the top, becomes 0 and sets the cheat flag.
+  /// `kHighestPieceLevel`, an affix level above the top, or a random affix's below the lowest,
+  /// becomes 0 and sets the cheat flag. Dust slots are brought into what play gives them, and the
+  /// affix of each open one level with its dust.
   void Load(SaveEquipment load, int version = kSaveVersion);
   /// `Load(Save())`: due after every edit of affixes, levels, sockets or template.
   void Recompute() { Load(Save()); }
@@ -92,8 +94,6 @@ SoloEquipmentPoint EmptyAffix(int level = 0);
 
 /// Turns a piece into resonance equipment of variant `type` 0-4; recompute it afterwards.
 void SetXY(SoloEquipment& piece, int type);
-/// The affix level, -5 to 4, that an amount of dust gives a newly found piece.
-int DustLevel(int dust);
 
 inline PartKind PartOf(const core::Equipment& row) { return static_cast<PartKind>(row.Part); }
 /// The part's sprite folder: "Head" ... "Ring".

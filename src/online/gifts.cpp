@@ -5,6 +5,7 @@
 #include "core/ui/tips.h"
 #include "engine/numeric.h"
 #include "model/checks.h"
+#include "model/dust.h"
 #include "model/intake.h"
 #include "model/roster.h"
 #include "model/solo_role.h"
@@ -38,8 +39,13 @@ void RequireSound(const core::SaveEquipment& piece) {
           piece.EquipmentLevel);
   RequireHonestLevels(piece.BasePointList, model::kWorstForgedAffixLevel);
   RequireHonestLevels(piece.PointList, model::kLowestAffixLevel);
+  // Dust slots hold what feeding gives them, and sockets a rune or nothing.
+  const bool dust = model::HoldsDust(static_cast<model::SocketKind>(piece.ZhuBao),
+                                     core::Game().EquipmentList[piece.ID]);
   for (const int socket : piece.SlotPointList) {
-    Require(socket >= model::kEmptySocket, "SlotPointList", socket);
+    const bool sound =
+        dust ? socket >= 0 && socket <= model::kMostDust : socket >= model::kEmptySocket;
+    Require(sound, "SlotPointList", socket);
   }
 }
 

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
 #include "model/affix_value.h"
+#include "model/dust.h"
 #include "model/ids.h"
 #include "model/intake.h"
 #include "model/pools.h"
@@ -134,6 +137,32 @@ TEST_F(Equipment, ResonanceDependsOnQualityAndPart) {
               ElementsAre(-5, -4, 3, 4));
 }
 
+// Found enchant gear rolls each slot's dust below the top level, and its affix at the level that
+// the dust gives. Enough pieces come up for each level's least dust, and the dust just below it.
+TEST_F(Equipment, FoundEnchantGearHasTheLevelsOfItsDust) {
+  constexpr std::array kLevelsFrom = {0, 10, 30, 70, 150, 310, 630, 1270, 2550, 5110};
+  constexpr int kFound = 10229;  ///< The most that a slot is found with.
+  const auto level_of = [&](int dust) {
+    return kLowestAffixLevel +
+           static_cast<int>(std::ranges::upper_bound(kLevelsFrom, dust) - kLevelsFrom.begin()) - 1;
+  };
+  std::set<int> wanted = {kFound};
+  for (const int least : kLevelsFrom) wanted.insert({least, std::max(least - 1, 0)});
+  // Four affixes always: the piece is of the best quality, which is enchant gear.
+  game().EquipmentList[6].FixedPoint = {0, 1, 2, 3};
+  for (int i = 0; i < 40'000 && !wanted.empty(); ++i) {
+    const PiecePtr piece = MakePiece(6, 20, false, false, 1000);
+    ASSERT_EQ(piece->ZhuBao, SocketKind::Enchant);
+    for (int slot = 0; slot < kRandomAffixCount; ++slot) {
+      const int dust = piece->SlotPointList[slot];
+      ASSERT_TRUE(dust >= 0 && dust <= kFound) << dust;
+      ASSERT_EQ(piece->PointList[slot].PointLevel, level_of(dust)) << dust;
+      wanted.erase(dust);
+    }
+  }
+  EXPECT_THAT(wanted, testing::IsEmpty()) << "never found";
+}
+
 TEST_F(Equipment, SalvageGivesDustStonesAndFragments) {
   game().EquipmentList[140].BaseLevel = 30;
   SaveEquipment record = Record(
@@ -149,7 +178,8 @@ TEST_F(Equipment, SalvageGivesDustStonesAndFragments) {
   EXPECT_EQ(game().QHStoneList[140], 9);
 
   game().EquipmentList[9].Legend = kLegendary;
-  record = Record(9, 10, {MakeAffix(0, 0), MakeAffix(1, 0)});
+  // The first affix at the level of the 40 dust in its slot.
+  record = Record(9, 10, {MakeAffix(0, -3), MakeAffix(1, 0)});
   record.SlotPointList = {40};
   LoadPiece(record)->Decompose();
   EXPECT_EQ(core::RawItem(ids::kAttributeDust).GetValue(), 39);

@@ -93,9 +93,13 @@ PiecePtr Enchanted(std::vector<int> dust) {
   return piece;
 }
 
+/// Found enchant gear whose first slot is fed as the panel feeds: by a hundred while a feed is
+/// offered.
 PiecePtr FedGear() {
   const PiecePtr piece = RolledResonance(SocketKind::Enchant);
-  EXPECT_FALSE(storage::PointLevelUp(*piece, 0, 500));
+  for (int feed = 0; feed < 5 && piece->PointList[0].PointLevel < model::kTopAffixLevel; ++feed) {
+    EXPECT_FALSE(storage::PointLevelUp(*piece, 0, 100));
+  }
   return piece;
 }
 

@@ -284,6 +284,30 @@ TEST_F(SaveTest, APieceAboveTheHighestLevelIsTakenForTampering) {
   EXPECT_TRUE(core::Game().zuobi);
 }
 
+// Play gives a random affix a level from -5 to 5, and the forge gives base affixes levels down to
+// -15: a random affix beyond its levels is tampered with, as one above the top is.
+TEST_F(SaveTest, ARandomAffixBelowTheLowestLevelIsTakenForTampering) {
+  struct Row {
+    std::int8_t random, base;
+    int loaded;  ///< The random affix's level.
+    bool cheat;
+  };
+  const Row rows[] = {{-123, 0, 0, true}, {6, 0, 0, true}, {-5, -15, -5, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.random);
+    Apply([&row](SaveLoad& s) {
+      s.zuobi = false;
+      s.BodyEquipmentSaveList = {{.PointList = {model::MakeAffix(0, row.random)},
+                                  .BasePointList = {model::MakeAffix(0, row.base)},
+                                  .ID = 1}};
+    });
+    const model::SoloEquipment& piece = *model::FindSEL(model::PartKind::Body).at(0);
+    EXPECT_EQ(piece.PointList[0].PointLevel, row.loaded);
+    EXPECT_EQ(piece.BasePointList[0].PointLevel, row.base);
+    EXPECT_EQ(core::Game().zuobi, row.cheat);
+  }
+}
+
 TEST_F(SaveTest, TheMainStorySetsTheWorldLevelAndBoundsFame) {
   const auto load = [](std::int16_t stage, int fame) {
     Apply([=](SaveLoad& s) {

@@ -367,6 +367,9 @@ TEST_F(TradeTest, AForgedCodeChangesNothing) {
       piece({.PointList = none, .Level = model::kHighestPieceLevel + 1}),
       piece({.PointList = none, .BaseList = {32000}}),
       piece({.PointList = none, .SlotList = {-9}}),
+      // A legendary piece's slots hold the dust that feeding gives them.
+      piece({.PointList = none, .SlotList = {-1}, .EquipId = kBronzeBlade}),
+      piece({.PointList = none, .SlotList = {0, 10330}, .EquipId = kBronzeBlade}),
       piece({.PointList = none, .EquipId = 30000}),
       piece({.PointList = none, .Level = -1}),
       follower({.RoleID = 30000}),
@@ -382,7 +385,8 @@ TEST_F(TradeTest, AForgedCodeChangesNothing) {
   EXPECT_TRUE(SaveAdd() == before);
 }
 
-// A code one level higher, or with a random affix below the lowest, is among the forged codes.
+// A code one level higher, with a random affix below the lowest or with more dust than a slot
+// holds, is among the forged codes.
 TEST_F(TradeTest, CodesCarryPiecesUpToTheirLimits) {
   core::Game().Glod = 2 * kTradeFee;
   ShareEquip trade = Trade(kBronzeBlade);
@@ -392,8 +396,12 @@ TEST_F(TradeTest, CodesCarryPiecesUpToTheirLimits) {
   // Affix 0 at the lowest level of a random affix, and as a base affix at -9.
   const LiWuSE gift{{-5, -10, -10, -10}, {}, {-9}, kSword, model::kHighestPieceLevel};
   EXPECT_TRUE(Answers(Gift(GiftTag::DailyPiece, gift), "交易成功获得了【"));
+  // Affix 23 at the top over the most dust that a slot holds, and a closed slot.
+  const LiWuSE enchanted{
+      {235, -10, -10, -10}, {10329, 0}, {}, kDragonFang, model::kHighestPieceLevel};
+  EXPECT_TRUE(Answers(Gift(GiftTag::MonthlyPiece, enchanted), "交易成功获得了【"));
   const model::PieceList pieces = StoredPieces();
-  ASSERT_EQ(pieces.size(), 2u);
+  ASSERT_EQ(pieces.size(), 3u);
   for (const model::PiecePtr& piece : pieces) {
     EXPECT_EQ(piece->EquipmentLevel, model::kHighestPieceLevel);
   }
@@ -401,6 +409,7 @@ TEST_F(TradeTest, CodesCarryPiecesUpToTheirLimits) {
               Each(HasLevel(model::kWorstForgedAffixLevel)));
   EXPECT_THAT(FindIn(pieces, kSword).PointList[0], HasLevel(model::kLowestAffixLevel));
   EXPECT_THAT(FindIn(pieces, kSword).BasePointList, ElementsAre(HasLevel(-9)));
+  EXPECT_THAT(FindIn(pieces, kDragonFang).SlotPointList, ElementsAre(10329, 0));
   ExpectSoundSave();
 }
 

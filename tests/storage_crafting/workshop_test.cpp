@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "core/hooks.h"
 #include "core/ids.h"
 #include "engine/json.h"
 #include "model/affix_text.h"
 #include "online/mail/rewards.h"
+#include "online/save/save.h"
 #include "storage_crafting/pieces.h"
 #include "storage_crafting/storage/equipment_details.h"
 #include "storage_crafting/storage/part_lists.h"
@@ -55,7 +57,8 @@ class WorkshopTest : public support::GameTest {
     return std::ranges::any_of(Texts(), [text](const auto& seen) { return seen.text == text; });
   }
   /// Opens the first enchant slot of `piece` and gives it `dust` and an affix at `level`, as a
-  /// level-up or an outside record may leave them apart.
+  /// level-up of an older release or an outside record may leave them apart. The recompute brings
+  /// them into line as loading does.
   static void SetFirstSlot(model::SoloEquipment& piece, int dust, int level) {
     ASSERT_FALSE(OpenSlot(piece, 0));
     piece.SlotPointList[0] = static_cast<std::int16_t>(dust);
@@ -385,13 +388,13 @@ TEST_F(WorkshopTest, ASlotShowsTheLevelOfItsAffixAndTheProgressOfItsDust) {
     int fed_dust;  ///< After tapping the action.
     int fed_level;
   };
-  // An affix above its dust is at the top or has the dust that its level needs; one below its dust
-  // goes up with the next feed.
+  // Loading brings the two into line: an affix above its dust is at the top or has the dust that
+  // its level needs, and one below its dust rises to the dust's level.
   const std::vector<Row> rows = {{9, 5, "10级", "等级：10　进度：已满级", "满级", 10230, 5},
                                  {10, -4, "1级", "等级：1　进度：0/20", "升级", 11, -4},
                                  {69, 0, "5级", "等级：5　进度：0/320", "升级", 311, 0},
                                  {10229, 4, "9级", "等级：9　进度：5119/5120", "升级", 10230, 5},
-                                 {10230, -5, "0级", "等级：0　进度：已满级", "升级", 10231, 5}};
+                                 {10230, -5, "10级", "等级：10　进度：已满级", "满级", 10230, 5}};
   std::vector<PiecePtr> pieces;
   for (const Row& row : rows) {
     const PiecePtr fang = StoredLegendary(1);
@@ -409,7 +412,7 @@ TEST_F(WorkshopTest, ASlotShowsTheLevelOfItsAffixAndTheProgressOfItsDust) {
     EXPECT_EQ(pieces[i]->SlotPointList[0], rows[i].fed_dust);
     EXPECT_EQ(pieces[i]->PointList[0].PointLevel, rows[i].fed_level);
   }
-  EXPECT_EQ(dust.GetValue(), 46) << "nothing taken at the top";
+  EXPECT_EQ(dust.GetValue(), 47) << "nothing taken at the top";
 }
 
 TEST_F(WorkshopTest, TwoBladesWithTheSameDustShowTheLevelsOfTheirOwnAffixes) {
@@ -453,7 +456,8 @@ TEST_F(WorkshopTest, TwoBladesWithTheSameDustShowTheLevelsOfTheirOwnAffixes) {
   EXPECT_EQ(pieces[1]->PointList[0].PointLevel, 5);
 }
 
-TEST_F(WorkshopTest, ALevelUpBringsTheDustOfAnOpenSlotUpToItsAffix) {
+// What was fed towards the next level still counts after it, and the top holds its least dust.
+TEST_F(WorkshopTest, ALevelUpCarriesTheProgressOfAnOpenSlotIntoTheNextLevel) {
   struct Row {
     int level;  ///< Of the first affix.
     int fed;    ///< The dust that feeding it to that level leaves.
@@ -463,9 +467,11 @@ TEST_F(WorkshopTest, ALevelUpBringsTheDustOfAnOpenSlotUpToItsAffix) {
     const char* action;
     int dust;  ///< After the level-up.
   };
-  const Row rows[] = {{-5, 1, -4, "1级", "等级：1　进度：0/20", "升级", 10},
+  const Row rows[] = {{-5, 1, -4, "1级", "等级：1　进度：1/20", "升级", 11},
                       {-3, 30, -2, "3级", "等级：3　进度：0/80", "升级", 70},
-                      {4, 5110, 5, "10级", "等级：10　进度：已满级", "满级", 10230}};
+                      {3, 5109, 4, "9级", "等级：9　进度：2559/5120", "升级", 7669},
+                      {3, 2550, 4, "9级", "等级：9　进度：0/5120", "升级", 5110},
+                      {4, 10229, 5, "10级", "等级：10　进度：已满级", "满级", 10230}};
   std::vector<PiecePtr> targets;
   for (const Row& row : rows) {
     // Special enchant gear, which the workshop levels up.
@@ -515,6 +521,78 @@ TEST_F(WorkshopTest, ALevelUpBringsTheDustOfAnOpenSlotUpToItsAffix) {
   EXPECT_THAT(targets[1]->SlotPointList, ElementsAre(70, 10, 0, 0));
   EXPECT_EQ(targets[1]->PointList[1].PointLevel, -4);
   EXPECT_TRUE(Sees("(等级：1)")) << Screen();
+}
+
+TEST_F(WorkshopTest, ALevelUpRaisesEveryOpenSlotWithItsProgress) {
+  const PiecePtr target = StoredResonance(kRainbowSword, {0, 1, 2, 3});
+  const std::int8_t levels[] = {3, -3, -5, -5};
+  for (int place = 0; place < model::kRandomAffixCount; ++place) {
+    target->PointList[place].PointLevel = levels[place];
+  }
+  target->SlotPointList = {5109, 40, 0, 0};
+  target->Recompute();
+  const PiecePtr material = StoredResonance(kSword, {0, 1, 2, 3});
+  material->Lock = false;
+  for (auto& affix : material->PointList) affix.PointLevel = model::kTopAffixLevel;
+  core::Quest(kWorkshopQuest).Finish();
+  TapText("装备工坊");
+  Tap("RuneWorkShop/LevelUpBTN");
+  TapListed(0);
+  Tap("Slot0");
+  TapListed(0);
+  ActAndConfirm();
+  Tap("BackGround/Back");
+  EXPECT_THAT(AffixLevels(target->PointList), ElementsAre(4, -2, -4, -4));
+  EXPECT_THAT(target->SlotPointList, ElementsAre(7669, 80, 0, 0));
+  Tap("RuneWorkShop/EnchantBTN");
+  TapListed(0);
+  Tap("Slot0");
+  EXPECT_TRUE(Sees("(等级：9　进度：2559/5120)")) << Screen();
+  Tap("Slot1");
+  EXPECT_TRUE(Sees("(等级：3　进度：10/80)")) << Screen();
+}
+
+// A save of the last release may hold an affix that a level-up raised above its dust, and one
+// from elsewhere any dust: loading brings the two into line at once, so that the panel reads the
+// top, and looking at them leaves nothing to save.
+TEST_F(WorkshopTest, ASavedSlotLoadsWithItsDustAndItsLevelInLine) {
+  struct Saved {
+    std::int16_t dust;
+    std::int8_t level;
+    int loaded_dust;
+  };
+  const Saved saved[] = {{9, 5, 10230}, {32767, -5, 10329}};
+  core::Quest(kWorkshopQuest).Finish();
+  for (const Saved& slot : saved) {
+    const PiecePtr blade = Stored(kBronzeBlade);
+    blade->SlotPointList.assign(1, 0);
+    ASSERT_FALSE(OpenSlot(*blade, 0));
+    // As the save holds them: nothing has loaded them yet.
+    blade->SlotPointList[0] = slot.dust;
+    blade->PointList[0].PointLevel = slot.level;
+  }
+  const int dust = DustID(model::FindSEL(PartKind::Arms)[0]->PointList[0].PointId);
+  core::RawItem(dust).SetValue(50);
+  core::GameHooks().Save();
+  Restart();
+  ASSERT_FALSE(online::HasUnsavedProgress());
+
+  const model::PieceList blades = model::FindSEL(PartKind::Arms);
+  ASSERT_EQ(blades.size(), std::size(saved));
+  TapText("装备工坊");
+  Tap("RuneWorkShop/EnchantBTN");
+  for (std::size_t i = 0; i < std::size(saved); ++i) {
+    SCOPED_TRACE(saved[i].dust);
+    EXPECT_EQ(blades[i]->SlotPointList[0], saved[i].loaded_dust);
+    EXPECT_EQ(blades[i]->PointList[0].PointLevel, model::kTopAffixLevel);
+    PreviewFirstSlot(static_cast<int>(i), "10级", "(等级：10　进度：已满级)");
+    EXPECT_TRUE(SeesExactly("满级"));
+    Act();
+    EXPECT_TRUE(Sees("该词缀已经满级"));
+  }
+  EXPECT_EQ(core::RawItem(dust).GetValue(), 50);
+  Tap("BackGround/Back");
+  EXPECT_FALSE(online::HasUnsavedProgress()) << "looking changed the game";
 }
 
 TEST_F(WorkshopTest, OpeningASlotOfMailedEnchantGearKeepsTheMailedAffix) {
@@ -598,6 +676,19 @@ TEST_F(WorkshopTest, OnlyAFeedOffersTheLargerFeeds) {
   EXPECT_EQ(fang->SlotPointList[0], 13);
   TapListed(0);
   EXPECT_FALSE(offers_larger_feeds()) << "choosing the piece again";
+
+  // A feed that reaches the top offers none.
+  fang->SlotPointList[0] = 10219;
+  fang->PointList[0].PointLevel = 4;
+  fang->Recompute();
+  Tap("Slot0");
+  Act();
+  EXPECT_TRUE(CanTap("InlayBTN10") && CanTap("InlayBTN100")) << "below the top";
+  Tap("InlayBTN10");
+  EXPECT_TRUE(Sees("(等级：10　进度：已满级)")) << Screen();
+  EXPECT_TRUE(SeesExactly("满级"));
+  EXPECT_FALSE(offers_larger_feeds()) << "at the top";
+  EXPECT_EQ(fang->SlotPointList[0], 10230);
 }
 
 TEST_F(WorkshopTest, EnchantGearKeepsItsOwnAffixesAndNeverLosesALevelToFeeding) {

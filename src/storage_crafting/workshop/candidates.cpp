@@ -1,5 +1,6 @@
 #include "storage_crafting/workshop/candidates.h"
 
+#include "model/dust.h"
 #include "storage_crafting/storage/part_lists.h"
 #include "storage_crafting/workshop/sockets.h"
 
@@ -80,9 +81,8 @@ PieceList InlayCandidates() {
 }
 
 PieceList EnchantCandidates() {
-  return Where(EverythingStored(), [](const SoloEquipment& piece) {
-    return IsLegendary(piece) || piece.ZhuBao == SocketKind::Enchant;
-  });
+  return Where(EverythingStored(),
+               [](const SoloEquipment& piece) { return model::HoldsDust(piece); });
 }
 
 PieceList SwallowCandidates() {

@@ -13,32 +13,10 @@ namespace {
 
 using model::SoloEquipment;
 
-constexpr int kFirstLevelDust = 10;
 /// The dust that a slot must hold before the next one opens.
 constexpr int kDustToOpenNext = 70;
 
 }  // namespace
-
-DustProgress ProgressOf(int dust) {
-  DustProgress progress{model::kLowestAffixLevel, dust, kFirstLevelDust};
-  while (progress.fed >= progress.needed) {
-    if (++progress.level == model::kTopAffixLevel) return {progress.level, 0, 0};
-    progress.fed -= progress.needed;
-    progress.needed *= 2;
-  }
-  return progress;
-}
-
-int LeastDustOf(int level) {
-  int dust = 0;
-  int needed = kFirstLevelDust;
-  for (int below = model::kLowestAffixLevel; below < std::min(level, model::kTopAffixLevel);
-       ++below) {
-    dust += needed;
-    needed *= 2;
-  }
-  return dust;
-}
 
 std::string SlotValue(int dust) {
   const DustProgress progress = ProgressOf(dust);
@@ -63,15 +41,6 @@ int SlotAffix(const SoloEquipment& piece, int slot) {
   if (piece.PointList[slot].PointId >= 0 || !engine::InRange(named, slot))
     return piece.PointList[slot].PointId;
   return named[slot];
-}
-
-void CatchUpDust(SoloEquipment& piece, int slot) {
-  if (!engine::InRange(piece.SlotPointList, slot) || !engine::InRange(piece.PointList, slot) ||
-      !IsSlotOpen(piece, slot)) {
-    return;
-  }
-  std::int16_t& fed = piece.SlotPointList[slot];
-  fed = std::max(fed, static_cast<std::int16_t>(LeastDustOf(piece.PointList[slot].PointLevel)));
 }
 
 Refusal OpenSlot(SoloEquipment& piece, int slot) {
@@ -99,7 +68,7 @@ Refusal PointLevelUp(SoloEquipment& piece, int slot, int amount) {
   dust.Change(-amount);
   fed = engine::Saturate<std::int16_t>(fed + amount);
   // Feeding never takes away a level, whatever a record from elsewhere gave the affix.
-  affix.PointLevel = std::max(affix.PointLevel, static_cast<std::int8_t>(ProgressOf(fed).level));
+  affix.PointLevel = std::max(affix.PointLevel, static_cast<std::int8_t>(model::DustLevel(fed)));
   piece.Recompute();
   return {};
 }

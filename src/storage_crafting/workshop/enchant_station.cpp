@@ -99,10 +99,9 @@ void PreviewOpening(RuneWorkshop& panel, int slot) {
   });
 }
 
+/// Draws the slots as they are: loading has already brought the dust and the level of every open
+/// slot into line.
 void DrawDustSlots(RuneWorkshop& panel) {
-  // A record from elsewhere, or from before level-ups fed the dust, may hold an affix above its
-  // dust: the dust catches up first, so that level, progress and opening all read the same.
-  for (int slot = 0; slot < RuneWorkshop::kSlotCount; ++slot) CatchUpDust(*panel.target(), slot);
   const SoloEquipment& piece = *panel.target();
   panel.SetText(PlainAffixText(piece.PointList, piece));
   panel.SetNote("该装备没有附魔槽");

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/numeric.h"
 #include "model/affix_value.h"
+#include "model/dust.h"
 #include "model/intake.h"
 #include "storage_crafting/workshop/candidates.h"
 #include "storage_crafting/workshop/enchant.h"
@@ -26,12 +28,24 @@ std::size_t RaisablePlaces(const SoloEquipment& piece) {
   return std::min(filled, piece.PointList.size() - sockets);
 }
 
+/// The dust of an open slot whose affix rises a level from `level`: it gains the width of the
+/// level that it leaves, so that what was fed towards the next level still counts, and never
+/// holds less than the new level needs. A slot that reaches the top holds the top's least dust.
+std::int16_t RaisedDust(int dust, int level) {
+  const int raised = level + 1 == model::kTopAffixLevel ? dust : dust + model::DustWidth(level);
+  return static_cast<std::int16_t>(std::max(raised, model::LeastDustOf(level + 1)));
+}
+
 void RaiseAffixLevels(SoloEquipment& target, const SoloEquipment& material) {
+  const bool holds_dust = model::HoldsDust(target);
   for (std::size_t i = 0; i < RaisablePlaces(target); ++i) {
     std::int8_t& level = target.PointList[i].PointLevel;
-    if (level < model::kTopAffixLevel && level < material.PointList.at(i).PointLevel) ++level;
-    // Enchant gear holds dust in its slots; an open one keeps up with the raised affix.
-    if (target.ZhuBao == model::SocketKind::Enchant) CatchUpDust(target, static_cast<int>(i));
+    if (level >= model::kTopAffixLevel || level >= material.PointList.at(i).PointLevel) continue;
+    const int slot = static_cast<int>(i);
+    if (holds_dust && engine::InRange(target.SlotPointList, slot) && IsSlotOpen(target, slot)) {
+      target.SlotPointList[i] = RaisedDust(target.SlotPointList[i], level);
+    }
+    ++level;
   }
 }
 
