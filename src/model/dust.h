@@ -12,8 +12,10 @@ namespace model {
 /// of the one before.
 inline constexpr std::array kLeastDust = {0, 10, 30, 70, 150, 310, 630, 1270, 2550, 5110, 10230};
 static_assert(std::ssize(kLeastDust) == kTopAffixLevel - kLowestAffixLevel + 1);
-/// The most that a slot holds: the last feed of 100, from one dust short of the top.
-inline constexpr int kMostDust = kLeastDust.back() - 1 + 100;
+/// The most dust that one feed offers.
+inline constexpr int kLargestFeed = 100;
+/// The most that a slot holds: the last, largest feed, from one dust short of the top.
+inline constexpr int kMostDust = kLeastDust.back() - 1 + kLargestFeed;
 
 /// The affix level, -5 to 5, that an amount of dust gives.
 int DustLevel(int dust);

@@ -3,6 +3,7 @@
 #include "core/hooks.h"
 #include "core/ui/services.h"
 #include "gifts_test.h"
+#include "model/dust.h"
 #include "model/intake.h"
 #include "online/net/dispatcher.h"
 
@@ -134,16 +135,24 @@ TEST_F(BlackMarketTest, UnsoundOffersAndSalesChangeNothing) {
   above.EquipmentLevel = model::kHighestPieceLevel + 1;
   core::SaveEquipment low = Sword();
   low.PointList.at(0) = model::MakeAffix(1, model::kLowestAffixLevel - 1);
+  // Enchant gear whose dust no feeding gives: more than the last feed leaves, or less than none.
+  core::SaveEquipment overfed = Sword();
+  overfed.ZhuBao = static_cast<std::uint8_t>(model::SocketKind::Enchant);
+  overfed.SlotPointList = {model::kMostDust + 1};
+  core::SaveEquipment underfed = overfed;
+  underfed.SlotPointList = {-1};
   core::MainStory().StageNumber = kMarketStage;
 
   for (const auto& [slot, piece] :
        {std::pair{"0", unknown}, std::pair{"0", tampered}, std::pair{"0", above},
-        std::pair{"0", low}, std::pair{"10", Sword()}, std::pair{"", Sword()}}) {
+        std::pair{"0", low}, std::pair{"0", overfed}, std::pair{"0", underfed},
+        std::pair{"10", Sword()}, std::pair{"", Sword()}}) {
     EXPECT_ANY_THROW(Dispatch({ServerType::Purchased, 9, slot, engine::ToJson(piece)}));
   }
   for (const BlackShop& offer :
        {BlackShop{1, {unknown}, {}, {1}, 9}, BlackShop{1, {tampered}, {}, {1}, 9},
         BlackShop{1, {above}, {}, {1}, 9}, BlackShop{1, {low}, {}, {1}, 9},
+        BlackShop{1, {overfed}, {}, {1}, 9}, BlackShop{1, {underfed}, {}, {1}, 9},
         BlackShop{1, {Sword()}, {}, {}, 9}}) {
     Connect();
     Show(offer);

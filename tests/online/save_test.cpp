@@ -291,20 +291,34 @@ TEST_F(SaveTest, ARandomAffixBelowTheLowestLevelIsTakenForTampering) {
     std::int8_t random, base;
     int loaded;  ///< The random affix's level.
     bool cheat;
+    std::vector<std::int16_t> dust = {};  ///< Of enchant gear; none for a plain piece.
+    int loaded_dust = 0;
   };
-  const Row rows[] = {{-123, 0, 0, true}, {6, 0, 0, true}, {-5, -15, -5, false}};
+  // Over an open dust slot, the level is reset before the dust and it are brought into line.
+  const Row rows[] = {{-123, 0, 0, true},
+                      {6, 0, 0, true},
+                      {-5, -15, -5, false},
+                      {6, 0, 0, true, {9}, 310},
+                      {-123, 0, 3, true, {5000}, 5000}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.random);
     Apply([&row](SaveLoad& s) {
       s.zuobi = false;
-      s.BodyEquipmentSaveList = {{.PointList = {model::MakeAffix(0, row.random)},
-                                  .BasePointList = {model::MakeAffix(0, row.base)},
-                                  .ID = 1}};
+      s.BodyEquipmentSaveList = {
+          {.PointList = {model::MakeAffix(0, row.random)},
+           .BasePointList = {model::MakeAffix(0, row.base)},
+           .SlotPointList = row.dust,
+           .ID = 1,
+           .ZhuBao = static_cast<std::uint8_t>(row.dust.empty() ? model::SocketKind::None
+                                                                : model::SocketKind::Enchant)}};
     });
     const model::SoloEquipment& piece = *model::FindSEL(model::PartKind::Body).at(0);
     EXPECT_EQ(piece.PointList[0].PointLevel, row.loaded);
     EXPECT_EQ(piece.BasePointList[0].PointLevel, row.base);
     EXPECT_EQ(core::Game().zuobi, row.cheat);
+    if (!row.dust.empty()) {
+      EXPECT_EQ(piece.SlotPointList.at(0), row.loaded_dust);
+    }
   }
 }
 

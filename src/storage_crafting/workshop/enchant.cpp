@@ -13,8 +13,8 @@ namespace {
 
 using model::SoloEquipment;
 
-/// The dust that a slot must hold before the next one opens.
-constexpr int kDustToOpenNext = 70;
+/// The affix level that a slot must reach before the next one opens: 3 as the player sees it.
+constexpr int kLevelToOpenNext = -2;
 
 }  // namespace
 
@@ -46,7 +46,7 @@ int SlotAffix(const SoloEquipment& piece, int slot) {
 Refusal OpenSlot(SoloEquipment& piece, int slot) {
   const int affix_id = SlotAffix(piece, slot);
   if (affix_id < 0 || IsSlotOpen(piece, slot) ||
-      (slot > 0 && piece.SlotPointList[slot - 1] < kDustToOpenNext)) {
+      (slot > 0 && piece.SlotPointList[slot - 1] < LeastDustOf(kLevelToOpenNext))) {
     return "未达到解锁要求";
   }
   model::SoloEquipmentPoint& affix = piece.PointList[slot];

@@ -16,7 +16,7 @@ namespace {
 
 using model::SoloEquipment;
 
-constexpr std::array kBulkFeeds = {10, 100};
+constexpr std::array kBulkFeeds = {10, model::kLargestFeed};
 
 /// The level of the slot's affix as the player sees affix levels: 0 to 10.
 int ShownLevel(const SoloEquipment& piece, int slot) {
