@@ -114,7 +114,8 @@ TEST_F(ConnectionTest, ADamagedOrNewerCloudSaveChangesNothing) {
       // A record without a version, a roster or quests holds no game.
       {"{}", "云存档已损坏"},
       {R"({"a": 1})", "云存档已损坏"},
-      {R"({"BanBen": 26, "TaskSaveList": [], "Glod": 999})", "云存档已损坏"},
+      {fmt::format(R"({{"BanBen": {}, "TaskSaveList": [], "Glod": 999}})", model::kSaveVersion),
+       "云存档已损坏"},
       {R"({"BanBen": null, "RoleSaveList": [], "TaskSaveList": [], "Glod": 999})", "云存档已损坏"},
       {without_quests, "云存档已损坏"},
   };

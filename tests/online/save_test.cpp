@@ -15,13 +15,17 @@
 #include "model/state.h"
 #include "online/state.h"
 #include "platform/cipher.h"
+#include "storage_crafting/workshop/enchant.h"
 #include "support/game_test.h"
 
 namespace online {
 namespace {
 
 using Edit = std::function<void(SaveLoad&)>;
+using testing::ElementsAre;
 using testing::HasSubstr;
+
+constexpr int kDragonFang = 136;  ///< A legendary weapon: its slots hold dust.
 
 class SaveTest : public support::GameTest {
  protected:
@@ -320,6 +324,24 @@ TEST_F(SaveTest, ARandomAffixBelowTheLowestLevelIsTakenForTampering) {
       EXPECT_EQ(piece.SlotPointList.at(0), row.loaded_dust);
     }
   }
+}
+
+// Legendary pieces that the last release mailed hold an empty socket, -1, in each dust slot: they
+// load with the slots closed and the affixes behind them as they were, and no sign of tampering.
+TEST_F(SaveTest, AMailedLegendaryPieceLoadsWithItsDustSlotsClosed) {
+  const int affix = core::Game().EquipmentList.at(kDragonFang).PointIdList.at(0);
+  Apply([affix](SaveLoad& s) {
+    s.zuobi = false;
+    s.ArmsEquipmentSaveList = {{.PointList = {model::MakeAffix(affix, 0)},
+                                .SlotPointList = {model::kEmptySocket, model::kEmptySocket},
+                                .ID = kDragonFang}};
+  });
+  const model::SoloEquipment& fang = *model::FindSEL(model::PartKind::Arms).at(0);
+  EXPECT_THAT(fang.SlotPointList, ElementsAre(0, 0));
+  EXPECT_EQ(fang.PointList[0].PointId, affix);
+  EXPECT_EQ(fang.PointList[0].PointLevel, 0);
+  EXPECT_FALSE(storage::IsSlotOpen(fang, 0));
+  EXPECT_FALSE(core::Game().zuobi);
 }
 
 TEST_F(SaveTest, TheMainStorySetsTheWorldLevelAndBoundsFame) {

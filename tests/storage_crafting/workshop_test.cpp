@@ -5,6 +5,7 @@
 
 #include "core/hooks.h"
 #include "core/ids.h"
+#include "core/ui/tips.h"
 #include "engine/json.h"
 #include "model/affix_text.h"
 #include "online/mail/rewards.h"
@@ -376,6 +377,31 @@ TEST_F(WorkshopTest, EnchantingOpensSlotsInOrderAndFeedsThem) {
   Act();
   EXPECT_THAT(fang->SlotPointList, ElementsAre(102, 1));
   EXPECT_THAT(AffixLevels(fang->PointList), ElementsAre(-2, -5, testing::_, testing::_));
+}
+
+// The slot before must reach the third level, at 70 dust; short of it, opening changes nothing.
+TEST_F(WorkshopTest, TheNextSlotOpensOnceTheOneBeforeHoldsTheDustOfTheThirdLevel) {
+  const std::pair<std::int16_t, bool> rows[] = {{69, false}, {70, true}};
+  std::vector<PiecePtr> fangs;
+  for (const auto& row : rows) {
+    const PiecePtr fang = StoredLegendary(2);
+    SetFirstSlot(*fang, row.first, model::kLowestAffixLevel);
+    fangs.push_back(fang);
+  }
+  const int second = fangs[0]->Template().PointIdList[1];
+  Begin("EnchantBTN");
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const auto [before, opens] = rows[i];
+    SCOPED_TRACE(before);
+    TapListed(static_cast<int>(i));
+    Tap("Slot1");
+    core::ClearTip();
+    Act();
+    EXPECT_EQ(Sees("未达到解锁要求"), !opens) << Screen();
+    EXPECT_EQ(IsSlotOpen(*fangs[i], 1), opens);
+    EXPECT_THAT(fangs[i]->SlotPointList, ElementsAre(before, opens ? 1 : 0));
+    EXPECT_EQ(fangs[i]->PointList[1].PointId, opens ? second : -1);
+  }
 }
 
 TEST_F(WorkshopTest, ASlotShowsTheLevelOfItsAffixAndTheProgressOfItsDust) {
