@@ -1,11 +1,11 @@
 // The game server, and the subcommands that post to its players while it runs or not.
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <stdexcept>
-#include <tuple>
+#include <vector>
 
 #include "core/settings.h"
 #include "engine/log.h"
@@ -19,7 +19,8 @@ namespace {
 struct MailOptions {
   std::optional<std::string> account;
   std::optional<server::PlayerId> player;
-  std::vector<std::tuple<std::int16_t, std::int16_t, std::int16_t>> rewards;
+  /// The numbers of each `--reward`, which are to be KIND,ID,VALUE.
+  std::vector<std::vector<std::int16_t>> rewards;
   online::EmailData mail;
 };
 
@@ -36,15 +37,21 @@ CLI::App* AddMailCommand(CLI::App& command_line, MailOptions& options) {
                    "KIND,ID,VALUE; may be repeated. Kinds: 0 piece, 1 consumable, 2 raw material, "
                    "3 resource (ID 0 spirit power, 1 gold, 2 wood, 3 iron, 4 fame), 4 rune, "
                    "5 follower, 6 resonance piece, 7 the arcane suit")
-      ->delimiter(',');
+      ->delimiter(',')
+      ->type_name("[INT,INT,INT]");
   command->add_option("--more", options.mail.MoreContent,
                       R"(For kinds 0, 5 and 6: {"BaseLevel":…,"PointList":[…],"LevelList":[…]})");
   return command;
 }
 
 void PostMail(server::Store& store, MailOptions options) {
-  for (const auto& [kind, id, value] : options.rewards) {
-    options.mail.EmailDropList.push_back({kind, id, value});
+  for (const std::vector<std::int16_t>& reward : options.rewards) {
+    if (reward.size() != 3) {
+      throw std::invalid_argument(
+          fmt::format("nothing was posted: --reward {} is not the three numbers KIND,ID,VALUE",
+                      fmt::join(reward, ",")));
+    }
+    options.mail.EmailDropList.push_back({reward[0], reward[1], reward[2]});
   }
   if (const auto fault = server::UnclaimableReward(options.mail)) {
     throw std::invalid_argument(

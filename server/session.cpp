@@ -94,7 +94,13 @@ void Session::LogIn(const std::string& account) {
   player_ = player;
   lobby_.present[player] = this;
   line_.Send({ServerType::LoggedIn, player});
-  for (auto& [reader, text] : lobby_.store.TakeNotices({player})) Notify(std::move(text));
+  // A game that has hung up would never show its notices, which wait for its next login. The store
+  // asks again once it may write, as another writer may hold it up until the game leaves.
+  if (!line_.StillThere()) return;
+  for (auto& [reader, text] :
+       lobby_.store.TakeNotices({player}, [this] { return line_.StillThere(); })) {
+    Notify(std::move(text));
+  }
 }
 
 void Session::ForceOut() {

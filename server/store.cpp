@@ -1,6 +1,10 @@
 #include "server/store.h"
 
+#include <fmt/core.h>
+
 #include <limits>
+
+#include "engine/log.h"
 
 namespace server {
 namespace {
@@ -81,8 +85,17 @@ std::vector<online::EmailData> Store::ListMail(PlayerId player) {
   std::vector<online::EmailData> list;
   Rows rows = database_.Query("SELECT id, json FROM mail WHERE player = ? ORDER BY id", player);
   while (rows.Next()) {
-    list.push_back(engine::FromJson<online::EmailData>(rows.Text(1)));
-    list.back().ID = static_cast<std::int32_t>(rows.Int(0));
+    const auto id = static_cast<std::int32_t>(rows.Int(0));
+    try {
+      list.push_back(engine::FromJson<online::EmailData>(rows.Text(1)));
+    } catch (const engine::JsonError& error) {
+      // Written by hand or by another tool. It stays, for an operator to mend or delete, and
+      // hides none of the player's other mail.
+      engine::Log(fmt::format("Mail {} of player {} can't be read and is not listed: {}", id,
+                              player, error.what()));
+      continue;
+    }
+    list.back().ID = id;
   }
   return list;
 }
@@ -105,7 +118,8 @@ std::int64_t Store::LatestNotice() {
   return FirstInt(database_.Query("SELECT coalesce(max(id), 0) FROM notices")).value();
 }
 
-std::map<PlayerId, std::string> Store::TakeNotices(const std::vector<PlayerId>& players) {
+std::map<PlayerId, std::string> Store::TakeNotices(const std::vector<PlayerId>& players,
+                                                   const StillWanted& wanted) {
   std::map<PlayerId, std::string> texts;
   Transaction transaction(database_);
   const std::int64_t latest = LatestNotice();
@@ -121,6 +135,7 @@ std::map<PlayerId, std::string> Store::TakeNotices(const std::vector<PlayerId>& 
     if (!texts.contains(player)) continue;
     database_.Change("UPDATE players SET last_notice = ? WHERE id = ?", latest, player);
   }
+  if (!wanted()) return {};
   transaction.Commit();
   return texts;
 }

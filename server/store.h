@@ -43,8 +43,10 @@ class Store {
   void PostNotice(std::string_view text);
   /// Changes with every notice posted.
   std::int64_t LatestNotice();
-  /// The notices that each of these players has not yet been given, as one text.
-  std::map<PlayerId, std::string> TakeNotices(const std::vector<PlayerId>& players);
+  /// The notices that each of these players has not yet been given, as one text. Unless still
+  /// wanted, none are taken.
+  std::map<PlayerId, std::string> TakeNotices(
+      const std::vector<PlayerId>& players, const StillWanted& wanted = [] { return true; });
 
   int Crystals(PlayerId player);
   /// One more, up to the most that a message can carry.

@@ -161,6 +161,32 @@ TEST_F(ProtocolTest, AClaimNamesARowOfTheListAsTheGameShowsIt) {
   EXPECT_THAT(Titles(other), ElementsAre("乙"));
 }
 
+TEST_F(ProtocolTest, AMailThatTheServerCantReadHidesNoneOfTheOthersAndStays) {
+  Peer reader(server.address());
+  const int player = reader.LogIn("reader");
+  // Written by hand or by another tool, as the mail command writes neither.
+  server::Database other_tool(server.database());
+  const auto write = [&](std::string json) {
+    other_tool.Change("INSERT INTO mail (player, json) VALUES (?, ?)", player, json);
+  };
+  write(R"({"Name":"坏","EmailDropList":[{"ItemType":3,"ItemId":1,"Value":40000}]})");
+  ASSERT_TRUE(server.PostMail("reader", {.Name = "甲"}));
+  write("这不是邮件");
+  ASSERT_TRUE(server.PostMail("reader", {.Name = "乙"}));
+  write(R"({"Name":["坏"]})");
+
+  EXPECT_THAT(Titles(reader), ElementsAre("甲", "乙"));
+  for (const int row : {1, 0}) {
+    const online::InPut reply = reader.Ask({ClientType::ClaimMail, row});
+    EXPECT_EQ(reply.Type, ServerType::MailDeleted);
+    EXPECT_EQ(reply.ID, row);
+  }
+  EXPECT_THAT(Titles(reader), testing::IsEmpty());
+  server::Rows left = other_tool.Query("SELECT count(*) FROM mail WHERE player = ?", player);
+  ASSERT_TRUE(left.Next());
+  EXPECT_EQ(left.Int(0), 3);
+}
+
 TEST_F(ProtocolTest, NothingIsSoldOrGivenToAGameThatHungUpWhileTheServerStalled) {
   Peer first = LoggedIn("buyer");
   const int price = Offer(first).ShuiJing[3];
@@ -281,6 +307,13 @@ TEST_F(ProtocolTest, TheMailCommandPostsNothingThatTheGameWouldKeepUnclaimedOrSk
         << i;
     EXPECT_FALSE(i % 2 == 0 ? server.PostMailToAll(mail) : server.PostMail("reader", mail)) << i;
   }
+  // A reward is three numbers: a short last group is not filled up with zeros, into a piece of the
+  // arcane suit or a second reward of no wood.
+  for (const char* reward : {"3,1,500,7", "3,1,500,3,2", "3,1", "3"}) {
+    EXPECT_FALSE(server.Run({"mail", "--all", "--title", "坏信", "--reward", reward})) << reward;
+    EXPECT_FALSE(server.Run({"mail", "--account", "reader", "--title", "坏信", "--reward", reward}))
+        << reward;
+  }
   EXPECT_THAT(Titles(reader), testing::IsEmpty());
   EXPECT_THAT(Titles(other), testing::IsEmpty());
 
@@ -309,6 +342,38 @@ TEST_F(ProtocolTest, ANoticeReachesEachPlayerOnce) {
   for (const char* account : {"away", "newcomer"}) {
     EXPECT_EQ(LoggedIn(account).Ask({ClientType::ListMail}).Type, ServerType::MailList);
   }
+}
+
+TEST_F(ProtocolTest,
+       ANoticeWaitsForTheNextLoginWhenTheGameHungUpWhileAnotherWriterHeldTheDatabase) {
+  using namespace std::chrono_literals;
+  LoggedIn("away").Close();
+  Peer present = LoggedIn("present");
+  ASSERT_TRUE(server.Run({"notice", "--text", "今晚维护"}));
+  // Once the present player has it, the server looks no more for new notices.
+  EXPECT_EQ(present.Receive().Content, "今晚维护");
+  server::Database writer(server.database());
+
+  for (const bool stays : {false, true}) {
+    Peer game(server.address());
+    std::optional<server::Transaction> held(writer);
+    game.Send({ClientType::Login, 0, "away"});
+    // The server has looked for a hang-up by now, and waits for the database.
+    std::this_thread::sleep_for(300ms);
+    if (!stays) game.StopSending();
+    std::this_thread::sleep_for(300ms);
+    held.reset();
+    if (stays) {
+      EXPECT_EQ(game.Receive().Type, ServerType::LoggedIn);
+      EXPECT_EQ(game.Receive().Content, "今晚维护");
+    } else {
+      // Whether its login was still answered or not, the game that left is not given the notice.
+      while (const std::optional<std::string> message = game.Read()) {
+        EXPECT_THAT(*message, testing::Not(testing::HasSubstr("今晚维护")));
+      }
+    }
+  }
+  EXPECT_EQ(LoggedIn("away").Ask({ClientType::ListMail, -1}).Type, ServerType::MailList);
 }
 
 TEST(EmbeddedServerTest, ServesTheGameAndTheDateUntilItIsLetGo) {
