@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <iostream>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "core/settings.h"
@@ -19,8 +21,8 @@ namespace {
 struct MailOptions {
   std::optional<std::string> account;
   std::optional<server::PlayerId> player;
-  /// The numbers of each `--reward`, which are to be KIND,ID,VALUE.
-  std::vector<std::vector<std::int16_t>> rewards;
+  /// Each `--reward` as typed, which is to be KIND,ID,VALUE.
+  std::vector<std::vector<std::string>> rewards;
   online::EmailData mail;
 };
 
@@ -37,21 +39,52 @@ CLI::App* AddMailCommand(CLI::App& command_line, MailOptions& options) {
                    "KIND,ID,VALUE; may be repeated. Kinds: 0 piece, 1 consumable, 2 raw material, "
                    "3 resource (ID 0 spirit power, 1 gold, 2 wood, 3 iron, 4 fame), 4 rune, "
                    "5 follower, 6 resonance piece, 7 the arcane suit")
-      ->delimiter(',')
       ->type_name("[INT,INT,INT]");
   command->add_option("--more", options.mail.MoreContent,
                       R"(For kinds 0, 5 and 6: {"BaseLevel":…,"PointList":[…],"LevelList":[…]})");
   return command;
 }
 
-void PostMail(server::Store& store, MailOptions options) {
-  for (const std::vector<std::int16_t>& reward : options.rewards) {
-    if (reward.size() != 3) {
-      throw std::invalid_argument(
-          fmt::format("nothing was posted: --reward {} is not the three numbers KIND,ID,VALUE",
-                      fmt::join(reward, ",")));
+std::string_view WithoutBlanks(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(" \t");
+  if (start == std::string_view::npos) return {};
+  return text.substr(start, text.find_last_not_of(" \t") + 1 - start);
+}
+
+/// A reward as typed: three whole numbers in base ten, between commas and perhaps blanks.
+online::EmailDrop ReadReward(const std::string& typed) {
+  const auto refused = [&typed](const std::string& why) {
+    return std::invalid_argument(fmt::format(
+        "nothing was posted: --reward {} is not the three numbers KIND,ID,VALUE{}", typed, why));
+  };
+  std::vector<std::string_view> places;
+  for (std::string_view rest = typed;;) {
+    const std::size_t comma = rest.find(',');
+    places.push_back(rest.substr(0, comma));
+    if (comma == std::string_view::npos) break;
+    rest.remove_prefix(comma + 1);
+  }
+  if (places.size() != 3) throw refused("");
+  constexpr const char* kPlaces[] = {"KIND", "ID", "VALUE"};
+  std::int16_t numbers[3]{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    std::string_view number = WithoutBlanks(places[i]);
+    if (number.empty()) throw refused(fmt::format(": its {} is empty", kPlaces[i]));
+    if (number.starts_with('+') && !number.substr(1).starts_with('-')) number.remove_prefix(1);
+    const char* const end = number.data() + number.size();
+    const auto [stop, fault] = std::from_chars(number.data(), end, numbers[i]);
+    if (fault != std::errc() || stop != end) {
+      throw refused(
+          fmt::format(": its {}, {}, is not a whole number from -32768 to 32767 in base ten",
+                      kPlaces[i], places[i]));
     }
-    options.mail.EmailDropList.push_back({reward[0], reward[1], reward[2]});
+  }
+  return {numbers[0], numbers[1], numbers[2]};
+}
+
+void PostMail(server::Store& store, MailOptions options) {
+  for (const std::vector<std::string>& reward : options.rewards) {
+    options.mail.EmailDropList.push_back(ReadReward(fmt::format("{}", fmt::join(reward, " "))));
   }
   if (const auto fault = server::UnclaimableReward(options.mail)) {
     throw std::invalid_argument(

@@ -28,9 +28,14 @@ void Require(bool holds, const char* fault) {
 void Lobby::DeliverNotices() {
   const std::int64_t latest = store.LatestNotice();
   if (latest == latest_notice) return;
+  // A game that has hung up would never show its notices, which wait for its next login. The store
+  // asks again once it may write, as another writer may hold it up until the game leaves.
   std::vector<PlayerId> players;
-  for (const auto& [player, session] : present) players.push_back(player);
-  for (auto& [player, text] : store.TakeNotices(players)) {
+  for (const auto& [player, session] : present) {
+    if (session->StillThere()) players.push_back(player);
+  }
+  for (auto& [player, text] : store.TakeNotices(
+           players, [this](PlayerId reader) { return present.at(reader)->StillThere(); })) {
     present.at(player)->Notify(std::move(text));
   }
   latest_notice = latest;
@@ -98,7 +103,7 @@ void Session::LogIn(const std::string& account) {
   // asks again once it may write, as another writer may hold it up until the game leaves.
   if (!line_.StillThere()) return;
   for (auto& [reader, text] :
-       lobby_.store.TakeNotices({player}, [this] { return line_.StillThere(); })) {
+       lobby_.store.TakeNotices({player}, [this](PlayerId) { return line_.StillThere(); })) {
     Notify(std::move(text));
   }
 }

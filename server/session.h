@@ -59,6 +59,8 @@ class Session {
   /// Stops being the account's session.
   void Leave();
   void Notify(std::string text);
+  /// False once its game has hung up.
+  bool StillThere() { return line_.StillThere(); }
 
   bool logged_in() const { return player_.has_value(); }
 

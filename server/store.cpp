@@ -87,7 +87,10 @@ std::vector<online::EmailData> Store::ListMail(PlayerId player) {
   while (rows.Next()) {
     const auto id = static_cast<std::int32_t>(rows.Int(0));
     try {
-      list.push_back(engine::FromJson<online::EmailData>(rows.Text(1)));
+      const engine::JsonDocument json(rows.Text(1));
+      // The reader takes null for a record left at its defaults, which here would be an empty mail.
+      if (json.root().IsNull()) throw engine::JsonError("expected an object");
+      list.push_back(engine::FromJson<online::EmailData>(json.root()));
     } catch (const engine::JsonError& error) {
       // Written by hand or by another tool. It stays, for an operator to mend or delete, and
       // hides none of the player's other mail.
@@ -119,7 +122,7 @@ std::int64_t Store::LatestNotice() {
 }
 
 std::map<PlayerId, std::string> Store::TakeNotices(const std::vector<PlayerId>& players,
-                                                   const StillWanted& wanted) {
+                                                   const std::function<bool(PlayerId)>& wanted) {
   std::map<PlayerId, std::string> texts;
   Transaction transaction(database_);
   const std::int64_t latest = LatestNotice();
@@ -132,10 +135,12 @@ std::map<PlayerId, std::string> Store::TakeNotices(const std::vector<PlayerId>& 
       std::string& text = texts[player];
       text += (text.empty() ? "" : "\n\n") + rows.Text(0);
     }
-    if (!texts.contains(player)) continue;
+  }
+  // One who is not wanted keeps the mark, and with it the notices for the next time.
+  std::erase_if(texts, [&wanted](const auto& taken) { return !wanted(taken.first); });
+  for (const auto& [player, text] : texts) {
     database_.Change("UPDATE players SET last_notice = ? WHERE id = ?", latest, player);
   }
-  if (!wanted()) return {};
   transaction.Commit();
   return texts;
 }

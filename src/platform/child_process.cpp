@@ -70,14 +70,14 @@ std::optional<std::string> ChildProcess::ReadLine(std::chrono::milliseconds limi
   return std::nullopt;
 }
 
-bool ChildProcess::Wait() {
-  if (id_ < 0) return false;
+std::optional<int> ChildProcess::ExitStatus() {
+  if (id_ < 0) return std::nullopt;
   const pid_t id = std::exchange(id_, -1);
   int status = 0;
   while (waitpid(id, &status, 0) < 0) {
-    if (errno != EINTR) return false;
+    if (errno != EINTR) return std::nullopt;
   }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return WIFEXITED(status) ? std::optional(WEXITSTATUS(status)) : std::nullopt;
 }
 
 void ChildProcess::Kill() { Stop(SIGKILL); }

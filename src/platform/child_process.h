@@ -24,7 +24,9 @@ class ChildProcess {
   /// The next line of its standard output; nothing if that ends or stays silent for `limit`.
   std::optional<std::string> ReadLine(std::chrono::milliseconds limit) const;
   /// Waits for its end, and returns whether it succeeded.
-  bool Wait();
+  bool Wait() { return ExitStatus() == 0; }
+  /// Waits for its end, and returns the status that it exited with: none if it was killed.
+  std::optional<int> ExitStatus();
   /// Ends it as a crash would.
   void Kill();
   /// Holds it still, as a stalled machine would, until `Resume`. Meanwhile the system still

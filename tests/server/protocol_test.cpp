@@ -174,6 +174,7 @@ TEST_F(ProtocolTest, AMailThatTheServerCantReadHidesNoneOfTheOthersAndStays) {
   write("这不是邮件");
   ASSERT_TRUE(server.PostMail("reader", {.Name = "乙"}));
   write(R"({"Name":["坏"]})");
+  write("null");
 
   EXPECT_THAT(Titles(reader), ElementsAre("甲", "乙"));
   for (const int row : {1, 0}) {
@@ -184,7 +185,7 @@ TEST_F(ProtocolTest, AMailThatTheServerCantReadHidesNoneOfTheOthersAndStays) {
   EXPECT_THAT(Titles(reader), testing::IsEmpty());
   server::Rows left = other_tool.Query("SELECT count(*) FROM mail WHERE player = ?", player);
   ASSERT_TRUE(left.Next());
-  EXPECT_EQ(left.Int(0), 3);
+  EXPECT_EQ(left.Int(0), 4);
 }
 
 TEST_F(ProtocolTest, NothingIsSoldOrGivenToAGameThatHungUpWhileTheServerStalled) {
@@ -305,14 +306,39 @@ TEST_F(ProtocolTest, TheMailCommandPostsNothingThatTheGameWouldKeepUnclaimedOrSk
     EXPECT_THAT(server::UnclaimableReward(mail),
                 testing::Optional(testing::HasSubstr(refused[i].says)))
         << i;
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(i % 2 == 0 ? server.PostMailToAll(mail) : server.PostMail("reader", mail)) << i;
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(refused[i].says)) << i;
   }
-  // A reward is three numbers: a short last group is not filled up with zeros, into a piece of the
-  // arcane suit or a second reward of no wood.
-  for (const char* reward : {"3,1,500,7", "3,1,500,3,2", "3,1", "3"}) {
-    EXPECT_FALSE(server.Run({"mail", "--all", "--title", "坏信", "--reward", reward})) << reward;
-    EXPECT_FALSE(server.Run({"mail", "--account", "reader", "--title", "坏信", "--reward", reward}))
-        << reward;
+  // A reward is three numbers, each read in base ten as it is typed: a short last group is not
+  // filled up with zeros, into a piece of the arcane suit or a second reward of no wood, and an
+  // empty place is not passed over.
+  const struct {
+    std::vector<std::string> rewards;
+    const char* says;
+  } mistyped[] = {
+      {{"3,1,500,7"}, "--reward 3,1,500,7 is not the three numbers KIND,ID,VALUE"},
+      {{"3,1,500,3,2"}, "--reward 3,1,500,3,2 is not the three numbers"},
+      {{"3,1,500,3,2,100"}, "--reward 3,1,500,3,2,100 is not the three numbers"},
+      {{"3,1"}, "--reward 3,1 is not the three numbers"},
+      {{"3"}, "--reward 3 is not the three numbers"},
+      {{"3,1,500", "--reward", "3,1,500,7"}, "--reward 3,1,500,7 is not the three numbers"},
+      {{"3,1,5", "3,1,6"}, "--reward 3,1,5 3,1,6 is not the three numbers"},
+      {{"3,1,0x1f4"}, "its VALUE, 0x1f4, is not a whole number from -32768 to 32767 in base ten"},
+      {{"3,1,40000"}, "its VALUE, 40000, is not a whole number"},
+      {{"3,,1,500"}, "--reward 3,,1,500 is not the three numbers"},
+      {{"3,1,500,"}, "--reward 3,1,500, is not the three numbers"},
+      {{",3,1,500"}, "--reward ,3,1,500 is not the three numbers"},
+      {{"3,,1"}, "--reward 3,,1 is not the three numbers KIND,ID,VALUE: its ID is empty"},
+  };
+  for (const auto& [rewards, says] : mistyped) {
+    for (const char* recipient : {"--all", "--account=reader"}) {
+      std::vector<std::string> command{"mail", recipient, "--title", "坏信", "--reward"};
+      command.insert(command.end(), rewards.begin(), rewards.end());
+      testing::internal::CaptureStderr();
+      EXPECT_EQ(server.Status(command), 1) << says;
+      EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(says)) << recipient;
+    }
   }
   EXPECT_THAT(Titles(reader), testing::IsEmpty());
   EXPECT_THAT(Titles(other), testing::IsEmpty());
@@ -331,6 +357,15 @@ TEST_F(ProtocolTest, TheMailCommandPostsNothingThatTheGameWouldKeepUnclaimedOrSk
                                     more(-15, {1, 12}, {-5, 5})}));
   EXPECT_THAT(Titles(reader), ElementsAre("好信"));
   EXPECT_THAT(Titles(other), ElementsAre("好信"));
+
+  // A leading zero is not octal, and blanks may stand around a number.
+  ASSERT_TRUE(server.Run({"mail", "--account", "other", "--title", "零", "--reward", "3,1,0500",
+                          "--reward", "3, 2, 40"}));
+  const auto listed =
+      engine::FromJson<online::EmailDataAll>(other.Ask({ClientType::ListMail, -1}).Content);
+  ASSERT_THAT(listed.EmailList, testing::SizeIs(2));
+  EXPECT_EQ(engine::ToJson(listed.EmailList[1].EmailDropList),
+            R"([{"ItemType":3,"ItemId":1,"Value":500},{"ItemType":3,"ItemId":2,"Value":40}])");
 }
 
 TEST_F(ProtocolTest, ANoticeReachesEachPlayerOnce) {

@@ -26,4 +26,24 @@ TEST(StoreTest, AMailThatCantBeReadIsNamedInTheLogAndLeftForAnOperator) {
   }
 }
 
+TEST(StoreTest, AMailIsAnObjectEvenOfNoKnownKeyAndNullIsNone) {
+  const harness::TempDir folder;
+  server::Store store(folder.path() / "db");
+  const server::PlayerId player = store.LogIn("reader");
+  server::Database other_tool(folder.path() / "db");
+  for (const char* json : {"null", "{}", " null ", R"({"未知":1,"Name":null})"}) {
+    other_tool.Change("INSERT INTO mail (player, json) VALUES (?, ?)", player, json);
+  }
+
+  testing::internal::CaptureStderr();
+  std::vector<std::int32_t> listed;
+  for (const online::EmailData& mail : store.ListMail(player)) listed.push_back(mail.ID);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(listed, testing::ElementsAre(2, 4));
+  for (const int row : {1, 3}) {
+    EXPECT_THAT(log,
+                testing::HasSubstr(fmt::format("Mail {} of player {} can't be read", row, player)));
+  }
+}
+
 }  // namespace

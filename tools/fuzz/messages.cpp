@@ -1,6 +1,11 @@
+#include <fmt/core.h>
+
+#include <charconv>
 #include <functional>
 #include <map>
+#include <ranges>
 #include <set>
+#include <string_view>
 
 #include "core/ui/services.h"
 #include "engine/numeric.h"
@@ -32,6 +37,9 @@ constexpr int kMarketStage = 27;
 /// claim in so few, since for those the server must take care not to hand over what nobody gets.
 constexpr int kHangUps = 20;
 constexpr int kHangUpsAfterAHandOver = 2;
+/// A game hangs up during one of the timer's rounds in so few, since only those that find a notice
+/// to hand out call for care.
+constexpr int kHangUpsInARound = 3;
 
 std::chrono::system_clock::time_point DayOf(int day) {
   return std::chrono::system_clock::time_point() + std::chrono::days(day);
@@ -138,10 +146,34 @@ struct Books {
     int crystals = 0;
     std::set<std::int32_t> mail;           ///< The ids of the mails posted and not yet given.
     std::set<std::pair<int, int>> bought;  ///< The offer and slot of each piece handed over.
+    int first_notice = 1;                  ///< The number of the first notice that it is owed.
+    std::set<int> notices;                 ///< The numbers of those that reached a game.
   };
   std::map<server::PlayerId, Player> players;
   int day = 0;
+  int notices = 0;  ///< How many have been posted, each with its number in its text.
 };
+
+std::string NoticeText(int number) { return fmt::format("第{}号公告", number); }
+
+/// The notices among the texts of a message, by their numbers.
+std::vector<int> NoticesIn(std::string_view content) {
+  std::vector<int> numbers;
+  for (const auto text : std::views::split(content, std::string_view("\n\n"))) {
+    const std::string_view piece(text.begin(), text.end());
+    constexpr std::string_view kBefore = "第", kAfter = "号公告";
+    if (!piece.starts_with(kBefore) || !piece.ends_with(kAfter)) continue;
+    const std::string_view digits =
+        piece.substr(kBefore.size(), piece.size() - kBefore.size() - kAfter.size());
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    Require(
+        error == std::errc() && end == digits.data() + digits.size() && NoticeText(number) == piece,
+        "a notice changes on its way");
+    numbers.push_back(number);
+  }
+  return numbers;
+}
 
 /// The server's database as another program sees it, which can tell when the server writes. It
 /// never waits for the write lock, since the server that holds it is in a call on this thread.
@@ -190,6 +222,8 @@ class Listener : public server::Line {
     if (Gone()) {
       Require(message.Type != ServerType::MailDeleted && message.Type != ServerType::Purchased,
               "a mail or a piece is handed to a game that has hung up");
+      Require(message.Type != ServerType::Notice || NoticesIn(message.Content).empty(),
+              "a notice is sent to a game that has hung up");
     } else {
       ++answers_;
     }
@@ -248,7 +282,15 @@ class Listener : public server::Line {
     switch (message.Type) {
       case ServerType::LoggedIn:
         player_ = message.ID;
-        books_.players.try_emplace(message.ID);
+        // A new player is owed the notices that are still to come.
+        books_.players.try_emplace(message.ID, Books::Player{.first_notice = books_.notices + 1});
+        return;
+      case ServerType::Notice:
+        for (const int number : NoticesIn(message.Content)) {
+          Require(number >= Account().first_notice && number <= books_.notices,
+                  "a notice reaches a player that it was not posted to");
+          Require(Account().notices.insert(number).second, "a notice is given twice");
+        }
         return;
       case ServerType::MailList:
         listed_.clear();
@@ -299,12 +341,17 @@ class Listener : public server::Line {
   int answers_ = 0;
 };
 
-/// Whether and when a game hangs up during a request of this type. Hanging up while the server
-/// writes is the likelier, as only the server's second look can see it.
+/// When a game that hangs up does. Hanging up while the server writes is the likelier, as only the
+/// server's second look can see it.
+Listener::Leaving AnyWayOfLeaving(Mutator& mutator) {
+  return mutator.OneIn(3) ? Listener::Leaving::kAtOnce : Listener::Leaving::kWhileTheServerWrites;
+}
+
+/// Whether and when a game hangs up during a request of this type.
 Listener::Leaving AnyLeaving(Mutator& mutator, ClientType type) {
   const bool hand_over = type == ClientType::Purchase || type == ClientType::ClaimMail;
   if (!mutator.OneIn(hand_over ? kHangUpsAfterAHandOver : kHangUps)) return Listener::Leaving::kNo;
-  return mutator.OneIn(3) ? Listener::Leaving::kAtOnce : Listener::Leaving::kWhileTheServerWrites;
+  return AnyWayOfLeaving(mutator);
 }
 
 OutPut AnyRequest(Mutator& mutator, const std::string& account) {
@@ -314,6 +361,15 @@ OutPut AnyRequest(Mutator& mutator, const std::string& account) {
   if (type == ClientType::Purchase) id = mutator.Below(online::kBlackShopSlots + 2) - 1;
   if (type == ClientType::FindCrystal && !mutator.OneIn(4)) id = -1;
   return {type, id, mutator.OneIn(2) ? account : "", R"({"Glod":1})"};
+}
+
+/// A game that has not hung up must have been given every notice posted for its player by now.
+void RequireNoticesSeen(const Books& books, Listener& line) {
+  if (line.Gone() || !line.player()) return;
+  const Books::Player& owed = books.players.at(*line.player());
+  for (int number = owed.first_notice; number <= books.notices; ++number) {
+    Require(owed.notices.contains(number), "a game that stayed is not given a notice");
+  }
 }
 
 /// Posts a mail, and books it.
@@ -378,6 +434,7 @@ int FuzzServer(Mutator& mutator, int runs) {
   int taken = 0;
   for (int i = 0; i < runs; ++i) {
     if (mutator.OneIn(8)) Post(store, books, mutator.AnyOf(known));
+    if (mutator.OneIn(10)) store.PostNotice(NoticeText(++books.notices));
     // A new day brings a new offer.
     if (mutator.OneIn(500)) ++books.day;
     const int client = mutator.Below(std::size(sessions));
@@ -405,6 +462,7 @@ int FuzzServer(Mutator& mutator, int runs) {
       line.Reset();
       session.emplace(lobby, line);
       send({.Type = ClientType::Login, .TapID = account}, mutator.OneIn(4));
+      if (session->logged_in()) RequireNoticesSeen(books, line);
     }
     // Sound requests in between lead to the states in which a spoilt one gets further.
     for (int sound = mutator.Below(4); sound > 0; --sound)
@@ -413,6 +471,22 @@ int FuzzServer(Mutator& mutator, int runs) {
       ++taken;
     } else {
       session.reset();
+    }
+    // The timer's round may come before the server has read that a game hung up, and games may
+    // hang up during it.
+    if (mutator.OneIn(4)) {
+      for (Listener& each : lines) {
+        if (!each.Gone()) {
+          each.Expect(mutator.OneIn(kHangUpsInARound) ? AnyWayOfLeaving(mutator)
+                                                      : Listener::Leaving::kNo);
+        }
+      }
+      lobby.DeliverNotices();
+      for (std::size_t each = 0; each < std::size(lines); ++each) {
+        lines[each].Served();
+        if (sessions[each] && sessions[each]->logged_in()) RequireNoticesSeen(books, lines[each]);
+        if (lines[each].Gone()) sessions[each].reset();
+      }
     }
     if (line.Gone()) session.reset();
     for (const server::PlayerId player : known) Audit(store, records, books, player);

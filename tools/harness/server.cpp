@@ -12,9 +12,9 @@ void Server::Restart() {
   process_.emplace(database(), port);
 }
 
-bool Server::Run(std::vector<std::string> arguments) const {
+std::optional<int> Server::Status(std::vector<std::string> arguments) const {
   arguments.insert(arguments.end(), {"--db", database().string()});
-  return platform::ChildProcess(online::ServerProgram(), std::move(arguments)).Wait();
+  return platform::ChildProcess(online::ServerProgram(), std::move(arguments)).ExitStatus();
 }
 
 bool Server::PostMail(std::string_view account, const online::EmailData& mail) const {

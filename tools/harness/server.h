@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "harness/temp_dir.h"
@@ -28,7 +29,9 @@ class Server {
   void Restart();
 
   /// Runs a subcommand on the database, and returns whether it succeeded.
-  bool Run(std::vector<std::string> arguments) const;
+  bool Run(std::vector<std::string> arguments) const { return Status(std::move(arguments)) == 0; }
+  /// Runs a subcommand on the database, and returns its exit status: none if it crashed.
+  std::optional<int> Status(std::vector<std::string> arguments) const;
   /// Fails for an account that has never logged in.
   bool PostMail(std::string_view account, const online::EmailData& mail) const;
   bool PostMailToAll(const online::EmailData& mail) const;
