@@ -51,14 +51,17 @@ std::string_view WithoutBlanks(std::string_view text) {
   return text.substr(start, text.find_last_not_of(" \t") + 1 - start);
 }
 
-/// A reward as typed: three whole numbers in base ten, between commas and perhaps blanks.
-online::EmailDrop ReadReward(const std::string& typed) {
+/// The words of one `--reward`: three whole numbers in base ten, between commas or as words of
+/// their own, perhaps with blanks around them.
+online::EmailDrop ReadReward(const std::vector<std::string>& words) {
+  const std::string typed = fmt::format("{}", fmt::join(words, " "));
   const auto refused = [&typed](const std::string& why) {
     return std::invalid_argument(fmt::format(
         "nothing was posted: --reward {} is not the three numbers KIND,ID,VALUE{}", typed, why));
   };
+  const std::string numbers_typed = fmt::format("{}", fmt::join(words, ","));
   std::vector<std::string_view> places;
-  for (std::string_view rest = typed;;) {
+  for (std::string_view rest = numbers_typed;;) {
     const std::size_t comma = rest.find(',');
     places.push_back(rest.substr(0, comma));
     if (comma == std::string_view::npos) break;
@@ -84,7 +87,7 @@ online::EmailDrop ReadReward(const std::string& typed) {
 
 void PostMail(server::Store& store, MailOptions options) {
   for (const std::vector<std::string>& reward : options.rewards) {
-    options.mail.EmailDropList.push_back(ReadReward(fmt::format("{}", fmt::join(reward, " "))));
+    options.mail.EmailDropList.push_back(ReadReward(reward));
   }
   if (const auto fault = server::UnclaimableReward(options.mail)) {
     throw std::invalid_argument(

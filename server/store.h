@@ -43,9 +43,9 @@ class Store {
   void PostNotice(std::string_view text);
   /// Changes with every notice posted.
   std::int64_t LatestNotice();
-  /// The notices that each of these players has not yet been given, as one text. Each player who
-  /// has some is asked for once the change holds the write lock: none are taken for one who is no
-  /// longer wanted, and the others' are taken all the same.
+  /// The notices that each of these players has not yet been given, as one text. Of each player who
+  /// has some, `wanted` is asked once the change holds the write lock: none are taken for one who
+  /// is no longer wanted, and the others' are taken all the same.
   std::map<PlayerId, std::string> TakeNotices(const std::vector<PlayerId>& players,
                                               const std::function<bool(PlayerId)>& wanted);
 

@@ -25,7 +25,7 @@ class ChildProcess {
   std::optional<std::string> ReadLine(std::chrono::milliseconds limit) const;
   /// Waits for its end, and returns whether it succeeded.
   bool Wait() { return ExitStatus() == 0; }
-  /// Waits for its end, and returns the status that it exited with: none if it was killed.
+  /// Waits for its end, and returns the status that it exited with: none if a signal ended it.
   std::optional<int> ExitStatus();
   /// Ends it as a crash would.
   void Kill();

@@ -358,14 +358,16 @@ TEST_F(ProtocolTest, TheMailCommandPostsNothingThatTheGameWouldKeepUnclaimedOrSk
   EXPECT_THAT(Titles(reader), ElementsAre("好信"));
   EXPECT_THAT(Titles(other), ElementsAre("好信"));
 
-  // A leading zero is not octal, and blanks may stand around a number.
+  // A leading zero is not octal, blanks may stand around a number, and the numbers may be words of
+  // their own.
   ASSERT_TRUE(server.Run({"mail", "--account", "other", "--title", "零", "--reward", "3,1,0500",
-                          "--reward", "3, 2, 40"}));
+                          "--reward", "3, 2, 40", "--reward", "3", "3", "7"}));
   const auto listed =
       engine::FromJson<online::EmailDataAll>(other.Ask({ClientType::ListMail, -1}).Content);
   ASSERT_THAT(listed.EmailList, testing::SizeIs(2));
   EXPECT_EQ(engine::ToJson(listed.EmailList[1].EmailDropList),
-            R"([{"ItemType":3,"ItemId":1,"Value":500},{"ItemType":3,"ItemId":2,"Value":40}])");
+            R"([{"ItemType":3,"ItemId":1,"Value":500},{"ItemType":3,"ItemId":2,"Value":40},)"
+            R"({"ItemType":3,"ItemId":3,"Value":7}])");
 }
 
 TEST_F(ProtocolTest, ANoticeReachesEachPlayerOnce) {
