@@ -74,11 +74,18 @@ class HangUpTest : public testing::Test {
     }
     return types;
   }
-  /// The timer's, while the game `leaves` or stays.
-  void DeliverNotices(Game& game, bool leaves) {
+  /// What the game is sent by the timer's round, when it stays or `leaves`.
+  std::vector<online::InPut> DeliverNotices(Game& game, bool leaves) {
+    game.Take();
     game.leaving = leaves;
     lobby_.DeliverNotices();
     game.leaving = false;
+    return game.Take();
+  }
+  /// A notice kept for the account reaches its next login, and only that one.
+  void ExpectTheNextLoginOnlyToGetANotice(const std::string& account) {
+    EXPECT_THAT(LogIn(account), ElementsAre(ServerType::LoggedIn, ServerType::Notice));
+    EXPECT_THAT(LogIn(account), ElementsAre(ServerType::LoggedIn));
   }
 
   harness::TempDir folder_;
@@ -107,8 +114,7 @@ TEST_F(HangUpTest, AGameThatLeftWhileTheServerWaitedForTheDatabaseIsNeitherSoldN
   LogIn("away");
   store_.PostNotice("今晚维护");
   EXPECT_THAT(LogIn("away", true), ElementsAre(ServerType::LoggedIn));
-  EXPECT_THAT(LogIn("away"), ElementsAre(ServerType::LoggedIn, ServerType::Notice));
-  EXPECT_THAT(LogIn("away"), ElementsAre(ServerType::LoggedIn));
+  ExpectTheNextLoginOnlyToGetANotice("away");
 
   // A game that stays gets them all.
   EXPECT_EQ(Ask(buyer, {ClientType::Purchase, 3}).at(0).Type, ServerType::Purchased);
@@ -123,12 +129,10 @@ TEST_F(HangUpTest, AConnectedGameThatLeftWhileTheTimerWaitedForTheDatabaseKeepsI
   server::Session connected(lobby_, game_);
   Ask(connected, {ClientType::Login, 0, "away"});
   store_.PostNotice("今晚维护");
-  DeliverNotices(game_, true);
-  EXPECT_THAT(game_.Take(), testing::IsEmpty());
+  EXPECT_THAT(DeliverNotices(game_, true), testing::IsEmpty());
 
   connected.Leave();
-  EXPECT_THAT(LogIn("away"), ElementsAre(ServerType::LoggedIn, ServerType::Notice));
-  EXPECT_THAT(LogIn("away"), ElementsAre(ServerType::LoggedIn));
+  ExpectTheNextLoginOnlyToGetANotice("away");
 }
 
 TEST_F(HangUpTest, ALoginThatLeftIsGivenNothingByTheTimerEither) {
@@ -140,13 +144,11 @@ TEST_F(HangUpTest, ALoginThatLeftIsGivenNothingByTheTimerEither) {
   server::Session second(lobby_, game_);
   EXPECT_EQ(Ask(second, {ClientType::Login, 0, "twin"}, true).at(0).Type, ServerType::LoggedIn);
   EXPECT_EQ(first.Take().at(0).Type, ServerType::ForcedLogout);
-  DeliverNotices(game_, true);
-  EXPECT_THAT(game_.Take(), testing::IsEmpty());
+  EXPECT_THAT(DeliverNotices(game_, true), testing::IsEmpty());
   EXPECT_THAT(first.Take(), testing::IsEmpty());
 
   second.Leave();
-  EXPECT_THAT(LogIn("twin"), ElementsAre(ServerType::LoggedIn, ServerType::Notice));
-  EXPECT_THAT(LogIn("twin"), ElementsAre(ServerType::LoggedIn));
+  ExpectTheNextLoginOnlyToGetANotice("twin");
 }
 
 TEST_F(HangUpTest, OneGameLeavingDuringTheTimersRoundTakesNothingFromTheOthers) {
@@ -156,14 +158,13 @@ TEST_F(HangUpTest, OneGameLeavingDuringTheTimersRoundTakesNothingFromTheOthers) 
   Ask(leaves, {ClientType::Login, 0, "leaves"});
   store_.PostNotice("今晚维护");
   store_.PostNotice("明早补偿");
-  DeliverNotices(game_, true);
+  EXPECT_THAT(DeliverNotices(game_, true), testing::IsEmpty());
   EXPECT_THAT(staying.TakeNotices(), ElementsAre("今晚维护\n\n明早补偿"));
-  EXPECT_THAT(game_.Take(), testing::IsEmpty());
 
   stays.Leave();
   leaves.Leave();
   EXPECT_THAT(LogIn("stays"), ElementsAre(ServerType::LoggedIn));
-  EXPECT_THAT(LogIn("leaves"), ElementsAre(ServerType::LoggedIn, ServerType::Notice));
+  ExpectTheNextLoginOnlyToGetANotice("leaves");
 }
 
 }  // namespace
